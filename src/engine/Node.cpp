@@ -1,0 +1,335 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Guard.h"
+#include "engine/Platform.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+namespace {
+uint64_t nextArrival() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+}  // namespace
+
+const char* nodeEventName(NodeEvent event) {
+    switch (event) {
+        case NodeEvent::Enter: return "enter";
+        case NodeEvent::Exit: return "exit";
+        case NodeEvent::EnterTransitionFinish: return "enterTransitionFinish";
+        case NodeEvent::ExitTransitionStart: return "exitTransitionStart";
+        case NodeEvent::Cleanup: return "cleanup";
+    }
+    return "";
+}
+
+Node* Node::create() { return new Node(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+    actions_.clear();
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    children_.clear();
+}
+
+// --- tree ---------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->z_ : 0, child ? child->tag_ : 0); }
+void Node::addChild(Node* child, int z) { addChild(child, z, child ? child->tag_ : 0); }
+
+void Node::addChild(Node* child, int z, int tag) {
+    if (!child || child == this) return;
+    if (child->parent_) {
+        reportError("addChild: the child already has a parent");
+        return;
+    }
+    insertChild(child, z, tag);
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int z, int tag) {
+    child->retain();
+    child->parent_ = this;
+    child->tag_ = tag;
+    child->z_ = z;
+    child->arrival_ = nextArrival();
+    children_.push_back(child);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    if (child->running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    std::vector<Node*> snapshot = children_;
+    for (Node* child : snapshot) {
+        if (child->parent_ == this) detachChild(child, cleanup);
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : children_)
+        if (child->tag_ == tag) return child;
+    return nullptr;
+}
+
+std::vector<Node*> Node::getChildrenInDrawOrder() const {
+    std::vector<Node*> sorted = children_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
+        if (a->z_ != b->z_) return a->z_ < b->z_;
+        return a->arrival_ < b->arrival_;
+    });
+    return sorted;
+}
+
+void Node::setLocalZOrder(int z) {
+    z_ = z;
+    arrival_ = nextArrival();
+}
+
+// --- transforms -----------------------------------------------------------------
+
+Affine Node::nodeToParentTransform() const {
+    Vec2 anchorPx(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+    Vec2 pivotAt = ignoreAnchor_ ? position_ + anchorPx : position_;
+    return Affine::translate(pivotAt.x, pivotAt.y) * Affine::rotate(rotation_) *
+           Affine::scale(scaleX_, scaleY_) * Affine::translate(-anchorPx.x, -anchorPx.y);
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    return worldToNodeTransform().apply(world);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+    return nodeToWorldTransform().apply(local);
+}
+
+static Rect boundsOf(const Affine& t, const Size& s) {
+    Vec2 pts[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
+                   t.apply({s.width, s.height})};
+    double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (const Vec2& p : pts) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+Rect Node::boundingBoxInWorld() const { return boundsOf(nodeToWorldTransform(), contentSize_); }
+Rect Node::getBoundingBox() const { return boundsOf(nodeToParentTransform(), contentSize_); }
+
+// --- node events ----------------------------------------------------------------
+
+void Node::dispatchEvent(NodeEvent event) {
+    if (eventHandler_) {
+        auto handler = eventHandler_;
+        guarded([&] { handler(event); });
+    }
+}
+
+void Node::onEnter() {
+    running_ = true;
+    dispatchEvent(NodeEvent::Enter);
+    for (Node* child : getChildren()) child->onEnter();
+}
+
+void Node::onExit() {
+    running_ = false;
+    dispatchEvent(NodeEvent::Exit);
+    for (Node* child : getChildren()) child->onExit();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    dispatchEvent(NodeEvent::EnterTransitionFinish);
+    for (Node* child : getChildren()) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    dispatchEvent(NodeEvent::ExitTransitionStart);
+    for (Node* child : getChildren()) child->onExitTransitionDidStart();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    dispatchEvent(NodeEvent::Cleanup);
+    for (Node* child : getChildren()) child->cleanup();
+}
+
+// --- actions ----------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    ActionSlot slot;
+    slot.action = action;
+    slot.stepAdded = Director::instance().getStepIndex();
+    actions_.push_back(std::move(slot));
+    action->startWithTarget(this);
+    if (!registeredForActions_) {
+        registeredForActions_ = true;
+        Director::instance().registerActionNode(this);
+    }
+    return action;
+}
+
+void Node::stopAction(Action* action) {
+    if (!action) return;
+    for (ActionSlot& slot : actions_) {
+        if (slot.action.get() == action && !slot.done) {
+            slot.done = true;
+            action->stop();
+            return;
+        }
+    }
+}
+
+void Node::stopActionByTag(int tag) {
+    for (ActionSlot& slot : actions_) {
+        if (!slot.done && slot.action->getTag() == tag) {
+            slot.done = true;
+            slot.action->stop();
+            return;
+        }
+    }
+}
+
+void Node::stopAllActions() {
+    for (ActionSlot& slot : actions_) {
+        if (!slot.done) {
+            slot.done = true;
+            slot.action->stop();
+        }
+    }
+}
+
+Action* Node::getActionByTag(int tag) const {
+    for (const ActionSlot& slot : actions_)
+        if (!slot.done && slot.action->getTag() == tag) return slot.action.get();
+    return nullptr;
+}
+
+size_t Node::getNumberOfRunningActions() const {
+    size_t n = 0;
+    for (const ActionSlot& slot : actions_)
+        if (!slot.done) ++n;
+    return n;
+}
+
+Action* Node::scheduleOnce(std::function<void()> fn, double delay) {
+    return runAction(Sequence::createWith(DelayTime::create(delay), CallFunc::create(std::move(fn))));
+}
+
+Action* Node::schedule(std::function<void(double)> fn, double interval) {
+    return runAction(Timer::create(std::move(fn), interval));
+}
+
+Action* Node::scheduleUpdate(std::function<void(double)> fn) {
+    return runAction(PerFrame::create(std::move(fn)));
+}
+
+void Node::updateActions(double dt, uint64_t step) {
+    // Slots added during this pass stand past `count` and wait for the next step.
+    size_t count = actions_.size();
+    for (size_t i = 0; i < count && i < actions_.size(); ++i) {
+        if (actions_[i].done || actions_[i].stepAdded >= step) continue;
+        if (!running_) break;
+        RefPtr<Action> action = actions_[i].action;
+        double left = Action::kNotDone;
+        guarded([&] { left = action->advance(dt); });
+        if (i < actions_.size() && actions_[i].action.get() == action.get() &&
+            (left >= 0 || action->isDone())) {
+            if (!actions_[i].done) {
+                actions_[i].done = true;
+                action->stop();
+            }
+        }
+    }
+    actions_.erase(std::remove_if(actions_.begin(), actions_.end(),
+                                  [](const ActionSlot& s) { return s.done; }),
+                   actions_.end());
+    if (actions_.empty()) registeredForActions_ = false;
+}
+
+// --- drawing ----------------------------------------------------------------------
+
+void Node::visit(Renderer& renderer, const Affine& parentTransform, double parentAlpha) {
+    if (!visible_) return;
+    Affine t = parentTransform * nodeToParentTransform();
+    std::vector<Node*> ordered = getChildrenInDrawOrder();
+    size_t i = 0;
+    for (; i < ordered.size() && ordered[i]->z_ < 0; ++i) ordered[i]->visit(renderer, t, parentAlpha);
+    draw(renderer, t, parentAlpha);
+    for (; i < ordered.size(); ++i) ordered[i]->visit(renderer, t, parentAlpha);
+}
+
+// --- plain and colour layers -------------------------------------------------------
+
+LayerNode* LayerNode::create() { return new LayerNode(); }
+
+LayerNode::LayerNode() {
+    setIgnoreAnchorPointForPosition(true);
+    setContentSize(Platform::instance().getVisibleSize());
+}
+
+ColorLayer* ColorLayer::create(const Color4& color, double width, double height) {
+    auto* layer = new ColorLayer();
+    layer->setColor({color.r, color.g, color.b});
+    layer->setOpacity(color.a);
+    layer->setContentSize({width, height});
+    return layer;
+}
+
+ColorLayer* ColorLayer::create(const Color4& color) {
+    const Size& s = Platform::instance().getVisibleSize();
+    return create(color, s.width, s.height);
+}
+
+void ColorLayer::draw(Renderer& renderer, const Affine& transform, double alpha) {
+    renderer.fillRect(transform, getContentSize(), getColor(), alpha * getOpacity() / 255.0);
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+// The app's native side as the game sees it: alerts and message boxes, the
+// advertising service, the lifecycle hooks, HTTP and the photo album. On a phone
+// these are platform services; here they are simulated so that the runner can
+// answer alerts, send ad events and move the app to the background from a script.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace native {
+
+// --- alerts and message boxes ----------------------------------------------------
+enum class AlertAnswer { Yes, Cancel, Ok };
+const char* alertAnswerName(AlertAnswer answer);
+
+struct Alert {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;  // e.g. {"Cancel", "Yes"} or {"OK"}
+    // Called on the main thread with the answer; may be empty for a plain message box.
+    std::function<void(AlertAnswer)> onAnswer;
+};
+
+class Alerts {
+public:
+    static Alerts& instance();
+    void show(Alert alert);
+    // Answers the newest open alert; false when none is open.
+    bool answer(AlertAnswer answer);
+    const std::vector<Alert>& open() const { return open_; }
+    void reset() { open_.clear(); }
+
+private:
+    std::vector<Alert> open_;
+};
+
+// --- advertising ------------------------------------------------------------------
+enum class AdMode { Off, Manual, Auto };
+
+class AdService {
+public:
+    static AdService& instance();
+    void setMode(AdMode mode) { mode_ = mode; }
+    AdMode mode() const { return mode_; }
+    // Where ad events ("interstitialDidShow", …) go; set by the game's shell.
+    void setEventSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+    // The game asks for an interstitial of a kind (e.g. "TP", "CBCP"). In auto mode the
+    // simulated service shows it 0.5 s later and dismisses it 1.5 s after that.
+    void requestInterstitial(const std::string& kind);
+    const std::vector<std::string>& requests() const { return requests_; }
+    // Delivers an event on the main thread now.
+    void deliver(const std::string& event);
+    // Delivers an event from another thread: it reaches the game at the next step.
+    void deliverFromThread(const std::string& event);
+    void reset();
+
+private:
+    AdMode mode_ = AdMode::Off;
+    std::function<void(const std::string&)> sink_;
+    std::vector<std::string> requests_;
+};
+
+// --- lifecycle ----------------------------------------------------------------------
+class Lifecycle {
+public:
+    static Lifecycle& instance();
+    void setHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
+    void enterBackground();
+    void enterForeground();
+    bool inBackground() const { return background_; }
+    void reset();
+
+private:
+    std::function<void()> onBackground_, onForeground_;
+    bool background_ = false;
+};
+
+// --- HTTP -------------------------------------------------------------------------
+// A GET whose reply comes back on the main thread. Only http(s) and file URLs are
+// accepted; anything else fails at once.
+struct HttpReply {
+    bool ok = false;
+    int status = 0;
+    std::string body;
+};
+class Http {
+public:
+    static Http& instance();
+    // Tests can replace the transport; the default reads file:// URLs and fails the rest
+    // unless a network transport was installed by the player.
+    using Transport = std::function<HttpReply(const std::string& url)>;
+    void setTransport(Transport transport) { transport_ = std::move(transport); }
+    void get(const std::string& url, std::function<void(const HttpReply&)> onReply);
+    void reset();
+
+private:
+    Transport transport_;
+};
+
+// --- settings the native side supplies, and the photo album -----------------------
+class NativeSettings {
+public:
+    static NativeSettings& instance();
+    std::string feedUrl;                 // the cross-promotion address
+    std::vector<std::string> savedPhotos;  // paths handed to the photo album
+    void reset();
+};
+
+// Resets every native service (between tests, or a fresh start of the game).
+void resetAll();
+
+}  // namespace native
