@@ -34,6 +34,9 @@ public:
     virtual std::string className() const { return "Node"; }
     // The picture this node shows, for inspection; empty when it shows none.
     virtual std::string picturePath() const { return {}; }
+    // The alpha (0..255) of the picture this node shows at a point in its own
+    // coordinates; -1 when it shows no picture or the point lies outside it.
+    virtual int alphaAt(const Vec2& local) const { return -1; }
 
     // --- tree --------------------------------------------------------------
     void addChild(Node* child);
