@@ -40,6 +40,8 @@ public:
                   double alpha) override;
     void pushClipRect(const Affine& transform, const Size& size) override;
     void popClipRect() override;
+    // Narrows the clip to a rectangle of target pixels (offscreen work of clipping nodes).
+    void pushPixelClip(const PixelRect& r) { clips_.push_back(r.intersect(clip())); }
 
     // Composites a premultiplied picture of the target's size over the target, inside
     // `area` and the current clip.
