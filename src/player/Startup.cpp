@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "native/NativeHost.h"
+#include "player/FrameCapture.h"
 #include "player/GameEntry.h"
 
 namespace player {
@@ -73,6 +74,7 @@ void configureEngine(const Options& options) {
 
     native::AdService::instance().setMode(options.ads);
     native::NativeSettings::instance().feedUrl = options.feedUrl;
+    installScreenshotWriter();
 }
 
 bool startGame() {
