@@ -45,9 +45,12 @@ Pose poseAt(const std::vector<BoneKey>& keys, double frame) {
 
 const char* movementEventName(MovementEventType type) {
     switch (type) {
-        case MovementEventType::Start: return "start";
-        case MovementEventType::Complete: return "complete";
-        case MovementEventType::LoopComplete: return "loopComplete";
+        case MovementEventType::Start:
+            return "start";
+        case MovementEventType::Complete:
+            return "complete";
+        case MovementEventType::LoopComplete:
+            return "loopComplete";
     }
     return "";
 }
@@ -102,7 +105,8 @@ void ArmatureAnimation::update(double dt) {
             for (const BoneKey& k : keys)
                 if (!k.event.empty() && k.frame > a && k.frame <= b) {
                     auto cb = frameCallback_;
-                    guarded([&] { cb(bone, k.event, k.frame, static_cast<int>(k.frame + offset)); });
+                    guarded(
+                        [&] { cb(bone, k.event, k.frame, static_cast<int>(k.frame + offset)); });
                 }
     };
     if (to < duration) {
@@ -137,16 +141,6 @@ Armature* Armature::create(const std::string& name) {
 }
 
 Armature::~Armature() = default;
-
-void Armature::onEnter() {
-    Node::onEnter();
-    ticker_.start(this, [this](double dt) { animation_->update(dt); });
-}
-
-void Armature::onExit() {
-    ticker_.stop();
-    Node::onExit();
-}
 
 void Armature::draw(Renderer& renderer, const Affine& transform, double alpha) {
     const ArmatureMovement* movement = animation_->movement_;
@@ -189,7 +183,8 @@ void Armature::draw(Renderer& renderer, const Affine& transform, double alpha) {
         q.sourceRect = f->getRect();
         q.rotated = f->isRotated();
         q.size = f->getRect().size;
-        q.offset = Vec2(-q.size.width / 2 + f->getOffset().x, -q.size.height / 2 + f->getOffset().y);
+        q.offset =
+            Vec2(-q.size.width / 2 + f->getOffset().x, -q.size.height / 2 + f->getOffset().y);
         renderer.drawQuad(placed[bone->name], q, getColor(), a);
     }
 }

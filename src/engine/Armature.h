@@ -8,8 +8,7 @@
 #include <string>
 
 #include "engine/ArmatureData.h"
-#include "engine/FrameTicker.h"
-#include "engine/Node.h"
+#include "engine/TickingNode.h"
 
 namespace engine {
 
@@ -19,9 +18,9 @@ enum class MovementEventType { Start, Complete, LoopComplete };
 const char* movementEventName(MovementEventType type);
 
 class ArmatureAnimation {
-public:
-    using MovementCallback =
-        std::function<void(Armature* armature, MovementEventType type, const std::string& movement)>;
+  public:
+    using MovementCallback = std::function<void(Armature* armature, MovementEventType type,
+                                                const std::string& movement)>;
     using FrameCallback = std::function<void(const std::string& bone, const std::string& event,
                                              int originFrame, int currentFrame)>;
 
@@ -45,7 +44,7 @@ public:
     // Moves the playback on (the armature's frame tick calls it).
     void update(double dt);
 
-private:
+  private:
     friend class Armature;
     explicit ArmatureAnimation(Armature* owner) : owner_(owner) {}
 
@@ -58,8 +57,8 @@ private:
     FrameCallback frameCallback_;
 };
 
-class Armature : public Node {
-public:
+class Armature : public TickingNode {
+  public:
     // nullptr (and a log line) when no loaded file defines the name.
     static Armature* create(const std::string& name);
     ~Armature() override;
@@ -69,15 +68,15 @@ public:
     ArmatureAnimation* getAnimation() { return animation_.get(); }
     const ArmatureDefinition& getData() const { return *data_; }
 
-    void onEnter() override;
-    void onExit() override;
     void draw(Renderer& renderer, const Affine& transform, double alpha) override;
 
-private:
+  protected:
+    void tick(double dt) override { animation_->update(dt); }
+
+  private:
     Armature() = default;
     std::shared_ptr<const ArmatureDefinition> data_;
     std::unique_ptr<ArmatureAnimation> animation_;
-    FrameTicker ticker_;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/ArmatureData.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 #include "engine/FileUtils.h"
+#include "engine/JsonFields.h"
 #include "engine/ResourceLog.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -14,55 +14,46 @@ using nlohmann::json;
 
 namespace {
 
-double num(const json& j, const char* key, double fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
-std::string str(const json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 ArmatureBone readBone(const json& b) {
     ArmatureBone bone;
-    bone.name = str(b, "name");
-    bone.parent = str(b, "parent");
-    bone.x = num(b, "x", 0);
-    bone.y = num(b, "y", 0);
-    bone.z = static_cast<int>(num(b, "z", 0));
-    bone.scaleX = num(b, "cX", 1);
-    bone.scaleY = num(b, "cY", 1);
-    bone.skew = num(b, "kX", 0);
+    bone.name = jsonString(b, "name");
+    bone.parent = jsonString(b, "parent");
+    bone.x = jsonNumber(b, "x", 0);
+    bone.y = jsonNumber(b, "y", 0);
+    bone.z = static_cast<int>(jsonNumber(b, "z", 0));
+    bone.scaleX = jsonNumber(b, "cX", 1);
+    bone.scaleY = jsonNumber(b, "cY", 1);
+    bone.skew = jsonNumber(b, "kX", 0);
     if (auto d = b.find("display_data"); d != b.end() && d->is_array())
-        for (const json& display : *d) bone.displays.push_back(str(display, "name"));
+        for (const json& display : *d) bone.displays.push_back(jsonString(display, "name"));
     return bone;
 }
 
 ArmatureMovement readMovement(const json& m) {
     ArmatureMovement mov;
-    mov.name = str(m, "name");
-    mov.duration = std::max(1, static_cast<int>(num(m, "dr", 1)));
+    mov.name = jsonString(m, "name");
+    mov.duration = std::max(1, static_cast<int>(jsonNumber(m, "dr", 1)));
     auto lp = m.find("lp");
-    mov.loop = lp == m.end() ? true : (lp->is_boolean() ? lp->get<bool>() : num(m, "lp", 1) != 0);
-    mov.speed = num(m, "sc", 1);
+    mov.loop =
+        lp == m.end() ? true : (lp->is_boolean() ? lp->get<bool>() : jsonNumber(m, "lp", 1) != 0);
+    mov.speed = jsonNumber(m, "sc", 1);
     if (auto bones = m.find("mov_bone_data"); bones != m.end() && bones->is_array()) {
         for (const json& b : *bones) {
-            std::vector<BoneKey>& keys = mov.bones[str(b, "name")];
+            std::vector<BoneKey>& keys = mov.bones[jsonString(b, "name")];
             auto frames = b.find("frame_data");
             if (frames == b.end() || !frames->is_array()) continue;
             for (const json& f : *frames) {
                 BoneKey k;
-                k.frame = static_cast<int>(num(f, "fi", 0));
-                k.x = num(f, "x", 0);
-                k.y = num(f, "y", 0);
-                k.scaleX = num(f, "cX", 1);
-                k.scaleY = num(f, "cY", 1);
-                k.skew = num(f, "kX", 0);
-                k.display = static_cast<int>(num(f, "dI", 0));
+                k.frame = static_cast<int>(jsonNumber(f, "fi", 0));
+                k.x = jsonNumber(f, "x", 0);
+                k.y = jsonNumber(f, "y", 0);
+                k.scaleX = jsonNumber(f, "cX", 1);
+                k.scaleY = jsonNumber(f, "cY", 1);
+                k.skew = jsonNumber(f, "kX", 0);
+                k.display = static_cast<int>(jsonNumber(f, "dI", 0));
                 auto tween = f.find("tweenFrame");
                 k.tween = tween == f.end() || !tween->is_boolean() || tween->get<bool>();
-                k.event = str(f, "evt");
+                k.event = jsonString(f, "evt");
                 keys.push_back(k);
             }
             std::stable_sort(keys.begin(), keys.end(),
@@ -118,12 +109,13 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& exportJson) {
     if (auto anims = doc.find("animation_data"); anims != doc.end() && anims->is_array())
         for (const json& a : *anims)
             if (auto movs = a.find("mov_data"); movs != a.end() && movs->is_array())
-                for (const json& m : *movs) movements[str(a, "name")].push_back(readMovement(m));
+                for (const json& m : *movs)
+                    movements[jsonString(a, "name")].push_back(readMovement(m));
     auto& defined = byFile_[exportJson];
     if (auto arms = doc.find("armature_data"); arms != doc.end() && arms->is_array()) {
         for (const json& a : *arms) {
             auto def = std::make_shared<ArmatureDefinition>();
-            def->name = str(a, "name");
+            def->name = jsonString(a, "name");
             if (auto bones = a.find("bone_data"); bones != a.end() && bones->is_array())
                 for (const json& b : *bones) def->bones.push_back(readBone(b));
             def->movements = movements[def->name];

@@ -52,7 +52,7 @@ struct ArmatureDefinition {
 };
 
 class ArmatureDataManager {
-public:
+  public:
     static ArmatureDataManager& instance();
 
     // Reads an exported file and the sheets it names; false (and a log line) when
@@ -69,7 +69,7 @@ public:
         byFile_.clear();
     }
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const ArmatureDefinition>> byName_;
     std::map<std::string, std::vector<std::shared_ptr<const ArmatureDefinition>>> byFile_;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ClippingNode : public Node {
-public:
+  public:
     static ClippingNode* create(Node* stencil = nullptr);
     std::string className() const override { return "ClippingNode"; }
 
@@ -23,7 +23,7 @@ public:
 
     void visit(Renderer& renderer, const Affine& parentTransform, double parentAlpha) override;
 
-private:
+  private:
     ClippingNode() = default;
     RefPtr<Node> stencil_;
     double threshold_ = 1.0;

@@ -21,7 +21,7 @@ struct Glyph {
 };
 
 class FontFace {
-public:
+  public:
     // Shared per font file; nullptr (and a log line) when no font file can be found.
     static std::shared_ptr<FontFace> forName(const std::string& name);
     ~FontFace();
@@ -34,7 +34,7 @@ public:
     int lineHeight(int pixelSize);
     const std::string& file() const { return file_; }
 
-private:
+  private:
     explicit FontFace(std::string file) : file_(std::move(file)) {}
     bool open();
     void setSize(int pixelSize);

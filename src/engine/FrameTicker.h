@@ -12,7 +12,7 @@
 namespace engine {
 
 class FrameTicker {
-public:
+  public:
     FrameTicker() = default;
     FrameTicker(const FrameTicker&) = delete;
     FrameTicker& operator=(const FrameTicker&) = delete;
@@ -23,7 +23,7 @@ public:
     void stop();
     bool isTicking() const { return handle_ != 0; }
 
-private:
+  private:
     int handle_ = 0;
 };
 

@@ -5,8 +5,12 @@
 namespace engine {
 
 namespace {
-int clampByte(int v) { return std::clamp(v, 0, 255); }
-uint32_t mulDiv255(int c, int a) { return static_cast<uint32_t>((c * a + 127) / 255); }
+int clampByte(int v) {
+    return std::clamp(v, 0, 255);
+}
+uint32_t mulDiv255(int c, int a) {
+    return static_cast<uint32_t>((c * a + 127) / 255);
+}
 }  // namespace
 
 uint32_t premultipliedPixel(int r, int g, int b, int a) {
@@ -27,6 +31,8 @@ Image::Image(int width, int height)
       height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * height_, 0u) {}
 
-void Image::fill(uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
+void Image::fill(uint32_t pixel) {
+    std::fill(pixels_.begin(), pixels_.end(), pixel);
+}
 
 }  // namespace engine

@@ -13,10 +13,12 @@ namespace engine {
 uint32_t premultipliedPixel(int r, int g, int b, int a);
 // The straight colour of a pixel (the inverse of premultipliedPixel, up to rounding).
 Color4 straightColor(uint32_t pixel);
-inline int pixelAlpha(uint32_t pixel) { return static_cast<int>(pixel >> 24); }
+inline int pixelAlpha(uint32_t pixel) {
+    return static_cast<int>(pixel >> 24);
+}
 
 class Image {
-public:
+  public:
     Image() = default;
     // A transparent picture of the given size.
     Image(int width, int height);
@@ -39,7 +41,7 @@ public:
 
     void fill(uint32_t pixel);
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
 };

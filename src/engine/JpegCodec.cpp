@@ -47,7 +47,8 @@ bool compress(const uint8_t* rgb, int width, int height, int quality, unsigned c
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<uint8_t*>(rgb + static_cast<size_t>(info.next_scanline) * width * 3);
+        JSAMPROW row =
+            const_cast<uint8_t*>(rgb + static_cast<size_t>(info.next_scanline) * width * 3);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

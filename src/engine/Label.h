@@ -14,7 +14,7 @@
 namespace engine {
 
 class Label : public Node {
-public:
+  public:
     static Label* createWithSystemFont(const std::string& text, const std::string& font,
                                        double fontSize, const Size& box = Size(),
                                        TextHAlignment h = TextHAlignment::Center,
@@ -36,7 +36,7 @@ public:
 
     void draw(Renderer& renderer, const Affine& transform, double alpha) override;
 
-private:
+  private:
     Label() = default;
     void rebuild();
 

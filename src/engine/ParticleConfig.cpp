@@ -35,8 +35,8 @@ std::optional<ParticleConfig> ParticleConfig::load(const std::string& path) {
     c.emissionRate = d.numberOr("emissionRate", c.life > 0 ? c.maxParticles / c.life : 10);
     c.angle = d.numberOr("angle", c.angle);
     c.angleVar = d.numberOr("angleVariance", 0);
-    c.sourceVar = Vec2(d.numberOr("sourcePositionVariancex", 0),
-                       d.numberOr("sourcePositionVariancey", 0));
+    c.sourceVar =
+        Vec2(d.numberOr("sourcePositionVariancex", 0), d.numberOr("sourcePositionVariancey", 0));
     c.startSize = d.numberOr("startParticleSize", c.startSize);
     c.startSizeVar = d.numberOr("startParticleSizeVariance", 0);
     c.endSize = d.numberOr("finishParticleSize", -1);
@@ -71,7 +71,8 @@ std::optional<ParticleConfig> ParticleConfig::load(const std::string& path) {
         size_t slash = path.find_last_of('/');
         std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
         // A name found on its own (through the search paths) wins over the folder's.
-        c.texturePath = FileUtils::instance().isFileExist(folder + texture) ? folder + texture : texture;
+        c.texturePath =
+            FileUtils::instance().isFileExist(folder + texture) ? folder + texture : texture;
     }
     return c;
 }

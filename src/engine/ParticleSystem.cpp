@@ -54,16 +54,6 @@ void ParticleSystem::stopSystem() {
     emitCounter_ = 0;
 }
 
-void ParticleSystem::onEnter() {
-    Node::onEnter();
-    ticker_.start(this, [this](double dt) { update(dt); });
-}
-
-void ParticleSystem::onExit() {
-    ticker_.stop();
-    Node::onExit();
-}
-
 void ParticleSystem::emit() {
     if (static_cast<int>(particles_.size()) >= config_.maxParticles) return;
     const ParticleConfig& c = config_;
@@ -80,22 +70,23 @@ void ParticleSystem::emit() {
     p.pos = toWorld.apply(local);
     p.start = toWorld.apply(Vec2());
 
-    ColorF start{std::clamp(spread(c.startColor.r, c.startColorVar.r), 0.0, 1.0),
-                 std::clamp(spread(c.startColor.g, c.startColorVar.g), 0.0, 1.0),
-                 std::clamp(spread(c.startColor.b, c.startColorVar.b), 0.0, 1.0),
-                 std::clamp(spread(c.startColor.a, c.startColorVar.a), 0.0, 1.0)};
-    ColorF end{std::clamp(spread(c.endColor.r, c.endColorVar.r), 0.0, 1.0),
-               std::clamp(spread(c.endColor.g, c.endColorVar.g), 0.0, 1.0),
-               std::clamp(spread(c.endColor.b, c.endColorVar.b), 0.0, 1.0),
-               std::clamp(spread(c.endColor.a, c.endColorVar.a), 0.0, 1.0)};
+    auto spreadColor = [&](const ColorF& base, const ColorF& var) {
+        auto one = [&](double b, double v) { return std::clamp(spread(b, v), 0.0, 1.0); };
+        return ColorF{one(base.r, var.r), one(base.g, var.g), one(base.b, var.b),
+                      one(base.a, var.a)};
+    };
+    ColorF start = spreadColor(c.startColor, c.startColorVar);
+    ColorF end = spreadColor(c.endColor, c.endColorVar);
     p.color = start;
     p.deltaColor = {(end.r - start.r) / p.life, (end.g - start.g) / p.life,
                     (end.b - start.b) / p.life, (end.a - start.a) / p.life};
     double startSize = std::max(0.0, spread(c.startSize, c.startSizeVar)) * scale;
-    double endSize = c.endSize < 0 ? startSize : std::max(0.0, spread(c.endSize, c.endSizeVar)) * scale;
+    double endSize =
+        c.endSize < 0 ? startSize : std::max(0.0, spread(c.endSize, c.endSizeVar)) * scale;
     p.size = startSize;
     p.deltaSize = (endSize - startSize) / p.life;
-    double startSpin = spread(c.startSpin, c.startSpinVar), endSpin = spread(c.endSpin, c.endSpinVar);
+    double startSpin = spread(c.startSpin, c.startSpinVar),
+           endSpin = spread(c.endSpin, c.endSpinVar);
     p.spin = startSpin;
     p.deltaSpin = (endSpin - startSpin) / p.life;
 
@@ -173,7 +164,8 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform, double al
     q.size = tex;
     q.blend = config_.blend;
     // Free particles are in the world: undo the emitter's own transform first.
-    Affine base = positionType_ == PositionType::Free ? transform * worldToNodeTransform() : transform;
+    Affine base =
+        positionType_ == PositionType::Free ? transform * worldToNodeTransform() : transform;
     double opacity = alpha * getOpacity() / 255.0;
     for (const Particle& p : particles_) {
         if (p.size <= 0 || p.color.a <= 0) continue;

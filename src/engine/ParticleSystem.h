@@ -18,17 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameTicker.h"
-#include "engine/Node.h"
 #include "engine/ParticleConfig.h"
 #include "engine/Texture2D.h"
+#include "engine/TickingNode.h"
 
 namespace engine {
 
 enum class PositionType { Free, Relative, Grouped };
 
-class ParticleSystem : public Node {
-public:
+class ParticleSystem : public TickingNode {
+  public:
     // nullptr (and a log line) when the file is missing or unreadable.
     static ParticleSystem* create(const std::string& plist);
     static ParticleSystem* createWithConfig(const ParticleConfig& config, const std::string& name);
@@ -49,8 +48,6 @@ public:
     // Moves the system on by dt seconds (the frame tick calls it).
     void update(double dt);
 
-    void onEnter() override;
-    void onExit() override;
     void draw(Renderer& renderer, const Affine& transform, double alpha) override;
 
     struct Particle {
@@ -64,7 +61,10 @@ public:
     };
     const std::vector<Particle>& particles() const { return particles_; }
 
-private:
+  protected:
+    void tick(double dt) override { update(dt); }
+
+  private:
     ParticleSystem() = default;
     void emit();
     double spread(double base, double variance);
@@ -77,7 +77,6 @@ private:
     bool active_ = true;
     double elapsed_ = 0, emitCounter_ = 0;
     std::mt19937_64 random_;
-    FrameTicker ticker_;
 };
 
 }  // namespace engine

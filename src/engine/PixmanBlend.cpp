@@ -9,7 +9,9 @@ namespace {
 using F = BlendFactor;
 
 // Premultiplied sources: SRC_ALPHA as a source factor acts as ONE.
-F effectiveSource(F f) { return f == F::SrcAlpha ? F::One : f; }
+F effectiveSource(F f) {
+    return f == F::SrcAlpha ? F::One : f;
+}
 
 struct OpEntry {
     F src, dst;
@@ -35,16 +37,26 @@ constexpr OpEntry kOperators[] = {
 // The factor for one channel, scaled to 0..255.
 int factor(F f, int srcChannel, int srcAlpha, int dstChannel, int dstAlpha) {
     switch (f) {
-        case F::Zero: return 0;
-        case F::One: return 255;
-        case F::SrcColor: return srcChannel;
-        case F::OneMinusSrcColor: return 255 - srcChannel;
-        case F::SrcAlpha: return srcAlpha;
-        case F::OneMinusSrcAlpha: return 255 - srcAlpha;
-        case F::DstAlpha: return dstAlpha;
-        case F::OneMinusDstAlpha: return 255 - dstAlpha;
-        case F::DstColor: return dstChannel;
-        case F::OneMinusDstColor: return 255 - dstChannel;
+        case F::Zero:
+            return 0;
+        case F::One:
+            return 255;
+        case F::SrcColor:
+            return srcChannel;
+        case F::OneMinusSrcColor:
+            return 255 - srcChannel;
+        case F::SrcAlpha:
+            return srcAlpha;
+        case F::OneMinusSrcAlpha:
+            return 255 - srcAlpha;
+        case F::DstAlpha:
+            return dstAlpha;
+        case F::OneMinusDstAlpha:
+            return 255 - dstAlpha;
+        case F::DstColor:
+            return dstChannel;
+        case F::OneMinusDstColor:
+            return 255 - dstChannel;
     }
     return 0;
 }

@@ -2,10 +2,10 @@
 // How blend pairs are carried out on premultiplied pixels: the pixman operator of a
 // pair when one exists, and the per-pixel formula that serves every pair.
 
+#include <pixman.h>
+
 #include <cstdint>
 #include <optional>
-
-#include <pixman.h>
 
 #include "engine/BlendFunc.h"
 

@@ -1,9 +1,8 @@
 #include "engine/Plist.h"
 
-#include <pugixml.hpp>
-
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 
 namespace engine {
 
@@ -55,14 +54,17 @@ double PlistValue::numberOr(const std::string& key, double fallback) const {
     if (!v) return fallback;
     switch (v->kind) {
         case Kind::Integer:
-        case Kind::Real: return v->number;
-        case Kind::Bool: return v->boolean ? 1 : 0;
+        case Kind::Real:
+            return v->number;
+        case Kind::Bool:
+            return v->boolean ? 1 : 0;
         case Kind::String: {
             char* end = nullptr;
             double d = std::strtod(v->text.c_str(), &end);
             return end != v->text.c_str() ? d : fallback;
         }
-        default: return fallback;
+        default:
+            return fallback;
     }
 }
 

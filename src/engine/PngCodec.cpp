@@ -55,8 +55,8 @@ std::optional<std::string> encodePng(const Image& image) {
                                    nullptr))
         return std::nullopt;
     std::string out(size, '\0');
-    if (!png_image_write_to_memory(&png, out.data(), &size, 0, straight.data(),
-                                   image.strideBytes(), nullptr))
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, straight.data(), image.strideBytes(),
+                                   nullptr))
         return std::nullopt;
     out.resize(size);
     return out;

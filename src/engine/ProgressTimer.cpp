@@ -15,7 +15,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return timer;
 }
 
-void ProgressTimer::setPercentage(double percent) { percent_ = std::clamp(percent, 0.0, 100.0); }
+void ProgressTimer::setPercentage(double percent) {
+    percent_ = std::clamp(percent, 0.0, 100.0);
+}
 
 Rect ProgressTimer::barRect() const {
     const Size& s = getContentSize();

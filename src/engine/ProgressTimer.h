@@ -13,7 +13,7 @@
 namespace engine {
 
 class ProgressTimer : public Node, public PercentageTarget {
-public:
+  public:
     enum class Type { Bar, Radial };
 
     static ProgressTimer* create(Sprite* sprite);
@@ -34,7 +34,7 @@ public:
     void draw(Renderer& renderer, const Affine& transform, double alpha) override;
     int alphaAt(const Vec2& local) const override;
 
-private:
+  private:
     ProgressTimer() = default;
     // The part of the content box that shows, for a bar.
     Rect barRect() const;

@@ -22,14 +22,18 @@ RenderTexture::RenderTexture(int width, int height, PixelFormat format) : format
     if (format_ == PixelFormat::RGB888) clear(0, 0, 0, 1);
 }
 
-void RenderTexture::begin() { drawing_ = true; }
+void RenderTexture::begin() {
+    drawing_ = true;
+}
 
 void RenderTexture::beginWithClear(double r, double g, double b, double a) {
     clear(r, g, b, a);
     drawing_ = true;
 }
 
-void RenderTexture::end() { drawing_ = false; }
+void RenderTexture::end() {
+    drawing_ = false;
+}
 
 void RenderTexture::clear(double r, double g, double b, double a) {
     auto byte = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
@@ -48,7 +52,9 @@ void RenderTexture::drawNode(Node* node) {
     counter_.markDirty(changed);
 }
 
-void RenderTexture::markDirty(const PixelRect& r) { counter_.markDirty(r); }
+void RenderTexture::markDirty(const PixelRect& r) {
+    counter_.markDirty(r);
+}
 
 // Without an alpha channel every pixel stays opaque: its colour is what shows over black.
 void RenderTexture::settleOpaque(const PixelRect& r) {
@@ -68,7 +74,9 @@ double RenderTexture::transparentShare(double threshold) {
     return static_cast<double>(below) / static_cast<double>(total);
 }
 
-int RenderTexture::alphaAt(const Vec2& local) const { return sprite_->alphaAt(local); }
+int RenderTexture::alphaAt(const Vec2& local) const {
+    return sprite_->alphaAt(local);
+}
 
 void RenderTexture::draw(Renderer& renderer, const Affine& transform, double alpha) {
     double a = alpha * getOpacity() / 255.0 * sprite_->getOpacity() / 255.0;
@@ -80,8 +88,9 @@ std::optional<std::string> RenderTexture::encode(ImageFormat format) const {
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, ImageFormat format) const {
-    std::string path =
-        !fileName.empty() && fileName[0] == '/' ? fileName : FileUtils::instance().getWritablePath() + fileName;
+    std::string path = !fileName.empty() && fileName[0] == '/'
+                           ? fileName
+                           : FileUtils::instance().getWritablePath() + fileName;
     auto bytes = encode(format);
     if (!bytes) {
         logf("RenderTexture: cannot encode %s", fileName.c_str());

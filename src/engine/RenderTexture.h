@@ -22,7 +22,7 @@ enum class PixelFormat { RGBA8888, RGB888 };
 enum class ImageFormat { Jpeg, Png };
 
 class RenderTexture : public Node {
-public:
+  public:
     static RenderTexture* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888);
     std::string className() const override { return "RenderTexture"; }
     std::string picturePath() const override { return "(render texture)"; }
@@ -57,10 +57,10 @@ public:
     void setBlendFunc(const BlendFunc& blend) { sprite_->setBlendFunc(blend); }
     void draw(Renderer& renderer, const Affine& transform, double alpha) override;
 
-protected:
+  protected:
     RenderTexture(int width, int height, PixelFormat format);
 
-private:
+  private:
     void settleOpaque(const PixelRect& r);
 
     RefPtr<Texture2D> texture_;

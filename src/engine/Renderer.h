@@ -16,7 +16,7 @@ struct TexturedQuad {
     Size size;    // drawn size in node units, from (0,0) to (w,h)
     Vec2 offset;  // where the quad's bottom-left sits in node units
     bool flipX = false, flipY = false;
-    BlendFunc blend;    // premultiplied "over" unless the node says otherwise
+    BlendFunc blend;  // premultiplied "over" unless the node says otherwise
 };
 
 class Renderer {

@@ -23,6 +23,8 @@ void logBrokenFile(const std::string& path, const char* kind, const std::string&
     logf("broken file: %s (%s: %s)", path.c_str(), kind, reason.c_str());
 }
 
-void resetResourceLog() { reported().clear(); }
+void resetResourceLog() {
+    reported().clear();
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace {
 
 // Glides the container of the scroll view it runs on to an offset.
 class OffsetGlide : public IntervalAction {
-public:
+  public:
     OffsetGlide(double d, const Vec2& to) : IntervalAction(d), to_(to) {}
     void startWithTarget(Node* target) override {
         IntervalAction::startWithTarget(target);
@@ -21,7 +21,7 @@ public:
         view->getContainer()->setPosition(from_ + (to_ - from_) * t);
     }
 
-private:
+  private:
     Vec2 from_, to_;
 };
 

@@ -17,7 +17,7 @@
 namespace engine {
 
 class ScrollView : public Node {
-public:
+  public:
     enum class Direction { Horizontal, Vertical, Both };
 
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
@@ -48,7 +48,7 @@ public:
     // The animated default of setContentOffset(…, true).
     static constexpr double kGlideSeconds = 0.15;
 
-private:
+  private:
     ScrollView() = default;
     void stopGlide();
 

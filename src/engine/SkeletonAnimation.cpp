@@ -62,16 +62,6 @@ void SkeletonAnimation::update(double dt) {
         time_ = loop_ ? std::fmod(time_, current_->duration) : current_->duration;
 }
 
-void SkeletonAnimation::onEnter() {
-    Node::onEnter();
-    ticker_.start(this, [this](double dt) { update(dt); });
-}
-
-void SkeletonAnimation::onExit() {
-    ticker_.stop();
-    Node::onExit();
-}
-
 void SkeletonAnimation::draw(Renderer& renderer, const Affine& transform, double alpha) {
     std::vector<Affine> world(data_->bones.size());
     for (size_t i = 0; i < data_->bones.size(); ++i) {
@@ -86,7 +76,8 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& transform, double
             }
         }
         Affine parent = b.parent >= 0 ? world[static_cast<size_t>(b.parent)] : transform;
-        world[i] = parent * localOf(b.x + tx, b.y + ty, b.rotation + rot, b.scaleX * sx, b.scaleY * sy);
+        world[i] =
+            parent * localOf(b.x + tx, b.y + ty, b.rotation + rot, b.scaleX * sx, b.scaleY * sy);
     }
     double a = alpha * getOpacity() / 255.0;
     for (const SkeletonSlot& slot : data_->slots) {

@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/FrameTicker.h"
-#include "engine/Node.h"
 #include "engine/SkeletonData.h"
+#include "engine/TickingNode.h"
 
 namespace engine {
 
-class SkeletonAnimation : public Node {
-public:
+class SkeletonAnimation : public TickingNode {
+  public:
     // nullptr (and a log line) when a file is missing or unreadable.
     static SkeletonAnimation* createWithFile(const std::string& json, const std::string& atlas,
                                              double scale = 1.0);
@@ -27,18 +26,18 @@ public:
     double getTrackTime() const { return time_; }
     void update(double dt);
 
-    void onEnter() override;
-    void onExit() override;
     void draw(Renderer& renderer, const Affine& transform, double alpha) override;
 
-private:
+  protected:
+    void tick(double dt) override { update(dt); }
+
+  private:
     SkeletonAnimation() = default;
     std::shared_ptr<SkeletonData> data_;
     std::string file_, name_;
     const SkeletonAnimationData* current_ = nullptr;
     bool loop_ = false;
     double time_ = 0;
-    FrameTicker ticker_;
 };
 
 }  // namespace engine

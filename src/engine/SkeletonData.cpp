@@ -1,12 +1,12 @@
 #include "engine/SkeletonData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/FileUtils.h"
+#include "engine/JsonFields.h"
 #include "engine/ResourceLog.h"
 #include "engine/TextureCache.h"
 
@@ -15,11 +15,6 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-
-double num(const json& j, const char* key, double fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
-}
 
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
@@ -72,8 +67,9 @@ void readKeys(const json& list, std::vector<BoneTimeline::Key>& keys, const char
               double fallback, double scale, double& duration) {
     if (!list.is_array()) return;
     for (const json& k : list) {
-        double time = num(k, "time", 0);
-        keys.push_back({time, num(k, a, fallback) * scale, b ? num(k, b, fallback) * scale : 0});
+        double time = jsonNumber(k, "time", 0);
+        keys.push_back(
+            {time, jsonNumber(k, a, fallback) * scale, b ? jsonNumber(k, b, fallback) * scale : 0});
         duration = std::max(duration, time);
     }
 }
@@ -110,11 +106,11 @@ std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& jsonPath,
         bone.name = b.value("name", "");
         std::string parent = b.value("parent", "");
         bone.parent = boneIndex.count(parent) ? boneIndex[parent] : -1;
-        bone.x = num(b, "x", 0) * scale;
-        bone.y = num(b, "y", 0) * scale;
-        bone.rotation = num(b, "rotation", 0);
-        bone.scaleX = num(b, "scaleX", 1);
-        bone.scaleY = num(b, "scaleY", 1);
+        bone.x = jsonNumber(b, "x", 0) * scale;
+        bone.y = jsonNumber(b, "y", 0) * scale;
+        bone.rotation = jsonNumber(b, "rotation", 0);
+        bone.scaleX = jsonNumber(b, "scaleX", 1);
+        bone.scaleY = jsonNumber(b, "scaleY", 1);
         boneIndex[bone.name] = static_cast<int>(data->bones.size());
         data->bones.push_back(bone);
     }
@@ -125,7 +121,8 @@ std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& jsonPath,
         slot.attachment = s.value("attachment", "");
         data->slots.push_back(slot);
     }
-    // The default skin: {"default": {...}} (older files) or [{"name": "default", "attachments": {...}}].
+    // The default skin: {"default": {...}} (older files) or [{"name": "default", "attachments":
+    // {...}}].
     json skin;
     if (auto skins = doc.find("skins"); skins != doc.end()) {
         if (skins->is_object() && skins->contains("default")) skin = (*skins)["default"];
@@ -139,13 +136,13 @@ std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& jsonPath,
             for (auto& [name, a] : byName.items()) {
                 RegionAttachment r;
                 r.region = a.value("path", a.value("name", name));
-                r.x = num(a, "x", 0) * scale;
-                r.y = num(a, "y", 0) * scale;
-                r.rotation = num(a, "rotation", 0);
-                r.scaleX = num(a, "scaleX", 1);
-                r.scaleY = num(a, "scaleY", 1);
-                r.width = num(a, "width", 0) * scale;
-                r.height = num(a, "height", 0) * scale;
+                r.x = jsonNumber(a, "x", 0) * scale;
+                r.y = jsonNumber(a, "y", 0) * scale;
+                r.rotation = jsonNumber(a, "rotation", 0);
+                r.scaleX = jsonNumber(a, "scaleX", 1);
+                r.scaleY = jsonNumber(a, "scaleY", 1);
+                r.width = jsonNumber(a, "width", 0) * scale;
+                r.height = jsonNumber(a, "height", 0) * scale;
                 data->attachments[slotName][name] = r;
             }
         }
@@ -158,9 +155,12 @@ std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& jsonPath,
             for (auto& [boneName, lines] : bones->items()) {
                 if (!boneIndex.count(boneName)) continue;
                 BoneTimeline& t = out.bones[boneIndex[boneName]];
-                readKeys(lines.value("rotate", json::array()), t.rotate, "angle", nullptr, 0, 1, out.duration);
-                readKeys(lines.value("translate", json::array()), t.translate, "x", "y", 0, scale, out.duration);
-                readKeys(lines.value("scale", json::array()), t.scale, "x", "y", 1, 1, out.duration);
+                readKeys(lines.value("rotate", json::array()), t.rotate, "angle", nullptr, 0, 1,
+                         out.duration);
+                readKeys(lines.value("translate", json::array()), t.translate, "x", "y", 0, scale,
+                         out.duration);
+                readKeys(lines.value("scale", json::array()), t.scale, "x", "y", 1, 1,
+                         out.duration);
             }
         }
     }

@@ -25,11 +25,15 @@ pixman_image_t* wrapRegion(const Image& image, const PixelRect& r) {
 }
 
 pixman_color_t colorOf(double r, double g, double b, double a) {
-    auto c = [](double v) { return static_cast<uint16_t>(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5); };
+    auto c = [](double v) {
+        return static_cast<uint16_t>(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5);
+    };
     return {c(r), c(g), c(b), c(a)};
 }
 
-bool nearlyInteger(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
+bool nearlyInteger(double v) {
+    return std::fabs(v - std::round(v)) < 1e-6;
+}
 
 // The pixels whose centres lie inside a box's bounding rectangle.
 PixelRect centreCovered(const Affine& t, double x0, double y0, double x1, double y1) {
@@ -96,7 +100,9 @@ Image tinted(const Image& image, const PixelRect& r, const Color3& c) {
     return out;
 }
 
-bool isWhite(const Color3& c) { return c.r >= 255 && c.g >= 255 && c.b >= 255; }
+bool isWhite(const Color3& c) {
+    return c.r >= 255 && c.g >= 255 && c.b >= 255;
+}
 
 }  // namespace
 
@@ -127,7 +133,15 @@ void SoftwareRenderer::popClipRect() {
 }
 
 void SoftwareRenderer::clear(uint32_t pixel) {
-    target_.fill(pixel);
+    if (dst_) {
+        pixman_color_t c{static_cast<uint16_t>(((pixel >> 16) & 0xff) * 257),
+                         static_cast<uint16_t>(((pixel >> 8) & 0xff) * 257),
+                         static_cast<uint16_t>((pixel & 0xff) * 257),
+                         static_cast<uint16_t>((pixel >> 24) * 257)};
+        pixman_rectangle16_t all{0, 0, static_cast<uint16_t>(target_.width()),
+                                 static_cast<uint16_t>(target_.height())};
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, dst_, &c, 1, &all);
+    }
     damaged({0, 0, target_.width(), target_.height()});
 }
 
@@ -138,8 +152,8 @@ void SoftwareRenderer::fillRect(const Affine& transform, const Size& size, const
     PixelRect r = centreCovered(dev, 0, 0, size.width, size.height).intersect(clip());
     if (r.empty()) return;
     alpha = std::min(alpha, 1.0);
-    pixman_color_t c = colorOf(color.r / 255.0 * alpha, color.g / 255.0 * alpha,
-                               color.b / 255.0 * alpha, alpha);
+    pixman_color_t c =
+        colorOf(color.r / 255.0 * alpha, color.g / 255.0 * alpha, color.b / 255.0 * alpha, alpha);
     if (std::fabs(dev.b) < 1e-12 && std::fabs(dev.c) < 1e-12) {
         pixman_rectangle16_t rect = {static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0),
                                      static_cast<uint16_t>(r.width()),
@@ -189,8 +203,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
 
     Affine dev = view_ * transform;
     PixelRect box = centreCovered(dev, quad.offset.x, quad.offset.y,
-                                  quad.offset.x + quad.size.width,
-                                  quad.offset.y + quad.size.height)
+                                  quad.offset.x + quad.size.width, quad.offset.y + quad.size.height)
                         .intersect(clip());
     if (box.empty()) return;
 
@@ -221,10 +234,9 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     } else {
         pixman_transform_t t = toPixman(toTexel);
         pixman_image_set_transform(src, &t);
-        pixman_image_set_filter(src,
-                                quad.texture->isLinear() ? PIXMAN_FILTER_BILINEAR
-                                                         : PIXMAN_FILTER_NEAREST,
-                                nullptr, 0);
+        pixman_image_set_filter(
+            src, quad.texture->isLinear() ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr,
+            0);
     }
 
     pixman_image_t* mask = nullptr;
@@ -242,8 +254,8 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         // pixel whose centre falls inside the quad.
         Image landed(box.width(), box.height());
         pixman_image_t* tmp = wrap(landed);
-        pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, srcX, srcY, 0, 0, 0, 0,
-                                 box.width(), box.height());
+        pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, srcX, srcY, 0, 0, 0, 0, box.width(),
+                                 box.height());
         pixman_image_unref(tmp);
         double regionW = region.width(), regionH = region.height();
         for (int y = 0; y < box.height(); ++y) {
@@ -251,7 +263,8 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
             const uint32_t* s = landed.row(y);
             for (int x = 0; x < box.width(); ++x) {
                 Vec2 px(box.x0 + x + 0.5, box.y0 + y + 0.5);
-                Vec2 tx = plainCopy ? Vec2(px.x + toTexel.tx, px.y + toTexel.ty) : toTexel.apply(px);
+                Vec2 tx =
+                    plainCopy ? Vec2(px.x + toTexel.tx, px.y + toTexel.ty) : toTexel.apply(px);
                 if (tx.x < 0 || tx.y < 0 || tx.x >= regionW || tx.y >= regionH) continue;
                 d[x] = blendPixel(quad.blend, s[x], d[x]);
             }

@@ -24,7 +24,7 @@ typedef union pixman_image pixman_image_t;
 namespace engine {
 
 class SoftwareRenderer : public Renderer {
-public:
+  public:
     // `view` maps the coordinates the visit hands down (y up) to target pixels (y down).
     SoftwareRenderer(Image& target, const Affine& view);
     ~SoftwareRenderer() override;
@@ -59,7 +59,7 @@ public:
         damage_ = std::move(listener);
     }
 
-private:
+  private:
     void damaged(const PixelRect& r) {
         if (damage_ && !r.empty()) damage_(r);
     }

@@ -10,7 +10,9 @@ namespace engine {
 
 Sprite::Sprite() = default;
 
-Sprite* Sprite::create() { return new Sprite(); }
+Sprite* Sprite::create() {
+    return new Sprite();
+}
 
 Sprite* Sprite::create(const std::string& path) {
     Texture2D* texture = TextureCache::instance().addImage(path);

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create();
     // Through the texture cache and the search paths (a full path works too). A
     // missing or broken picture gives nullptr.
@@ -53,10 +53,10 @@ public:
     // The quad this sprite draws, in its own coordinates.
     TexturedQuad quad() const;
 
-protected:
+  protected:
     Sprite();
 
-private:
+  private:
     void showPicture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                      const Size& original);
 

@@ -16,7 +16,7 @@
 namespace engine {
 
 class SpriteFrame : public Ref {
-public:
+  public:
     // The whole rectangle, untrimmed and unturned.
     static SpriteFrame* create(Texture2D* texture, const Rect& rect);
     static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated,
@@ -32,7 +32,7 @@ public:
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-private:
+  private:
     SpriteFrame() = default;
     RefPtr<Texture2D> texture_;
     Rect rect_;

@@ -27,7 +27,8 @@ SpriteFrame* frameFrom(Texture2D* texture, const PlistValue& entry, int format) 
     bool v3 = format == 3;
     auto rect = parsePlistRect(entry.stringOr(v3 ? "textureRect" : "frame", ""));
     if (!rect) return nullptr;
-    Vec2 offset = parsePlistPoint(entry.stringOr(v3 ? "spriteOffset" : "offset", "")).value_or(Vec2());
+    Vec2 offset =
+        parsePlistPoint(entry.stringOr(v3 ? "spriteOffset" : "offset", "")).value_or(Vec2());
     bool rotated = entry.boolOr(v3 ? "textureRotated" : "rotated", false);
     auto source = parsePlistPoint(entry.stringOr(v3 ? "spriteSourceSize" : "sourceSize", ""));
     Size original = source ? Size(source->x, source->y) : rect->size;
@@ -69,9 +70,9 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const std::string* te
     if (texturePath) {
         textureFile = *texturePath;
     } else {
-        std::string named = meta ? meta->stringOr("realTextureFileName",
-                                                  meta->stringOr("textureFileName", ""))
-                                 : "";
+        std::string named =
+            meta ? meta->stringOr("realTextureFileName", meta->stringOr("textureFileName", ""))
+                 : "";
         if (!named.empty()) {
             textureFile = folderOf(plist) + named;
         } else {
@@ -109,6 +110,8 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     byFile_.erase(it);
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+}
 
 }  // namespace engine

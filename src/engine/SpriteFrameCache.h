@@ -18,7 +18,7 @@
 namespace engine {
 
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& instance();
 
     // Adds the sheet's frames; false (and a log line) when the sheet or its texture
@@ -37,7 +37,7 @@ public:
         byFile_.clear();
     }
 
-private:
+  private:
     bool addFrames(const std::string& plist, const std::string* texturePath);
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, std::vector<std::string>> byFile_;

@@ -19,7 +19,8 @@ std::u32string decodeUtf8(const std::string& s) {
             continue;
         }
         char32_t code = extra == 0 ? c : c & (0x3f >> extra);
-        for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        for (int k = 1; k <= extra; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
         out.push_back(code);
         i += extra + 1;
     }
@@ -115,8 +116,9 @@ Image renderText(const std::string& utf8, FontFace& font, const TextStyle& style
                     if (cov == 0) continue;
                     uint32_t old = image.pixel(ix, iy);
                     if (pixelAlpha(old) >= cov) continue;
-                    image.setPixel(ix, iy,
-                                   premultipliedPixel(style.color.r, style.color.g, style.color.b, cov));
+                    image.setPixel(
+                        ix, iy,
+                        premultipliedPixel(style.color.r, style.color.g, style.color.b, cov));
                 }
             }
             pen += g.advance;

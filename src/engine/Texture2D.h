@@ -10,7 +10,7 @@
 namespace engine {
 
 class Texture2D : public Ref {
-public:
+  public:
     static Texture2D* create(Image image, std::string key = {});
 
     int getPixelsWide() const { return image_.width(); }
@@ -30,7 +30,7 @@ public:
     // The cache key (the path it was loaded from), empty for made pictures.
     const std::string& getKey() const { return key_; }
 
-private:
+  private:
     Texture2D(Image image, std::string key) : image_(std::move(image)), key_(std::move(key)) {}
     Image image_;
     std::string key_;

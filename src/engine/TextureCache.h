@@ -11,7 +11,7 @@
 namespace engine {
 
 class TextureCache {
-public:
+  public:
     static TextureCache& instance();
 
     // The texture of a picture file, loaded through the search paths on first use.
@@ -33,7 +33,7 @@ public:
     // Forgets everything (a fresh start of the game).
     void reset() { textures_.clear(); }
 
-private:
+  private:
     std::string keyFor(const std::string& path) const;
     std::map<std::string, RefPtr<Texture2D>> textures_;  // by full path
 };

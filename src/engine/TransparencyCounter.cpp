@@ -50,7 +50,8 @@ size_t TransparencyCounter::countTile(const Image& image, int tx, int ty, int li
     int x0 = tx * kTile, y0 = ty * kTile;
     int w = std::min(kTile, width_ - x0), h = std::min(kTile, height_ - y0);
     size_t n = 0;
-    for (int y = y0; y < y0 + h; ++y) n += countRow(image.row(y) + x0, w, static_cast<uint32_t>(limit));
+    for (int y = y0; y < y0 + h; ++y)
+        n += countRow(image.row(y) + x0, w, static_cast<uint32_t>(limit));
     return n;
 }
 

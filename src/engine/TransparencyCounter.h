@@ -14,7 +14,7 @@
 namespace engine {
 
 class TransparencyCounter {
-public:
+  public:
     static constexpr int kTile = 64;
 
     void markDirty(const PixelRect& r);
@@ -28,7 +28,7 @@ public:
     // The same count by looking at every pixel.
     static size_t scanBelow(const Image& image, int limit);
 
-private:
+  private:
     void layout(const Image& image);
     size_t countTile(const Image& image, int tx, int ty, int limit) const;
 

@@ -9,7 +9,7 @@
 namespace native {
 
 class CountCenter : public engine::Ref {
-public:
+  public:
     static CountCenter* create() { return new CountCenter(); }
     // The sprite need not be in a scene. False when it shows no picture.
     bool initWithSprite(engine::Sprite* sprite);
@@ -18,7 +18,7 @@ public:
     // centre of the content box.
     engine::Vec2 getCenter() const { return center_; }
 
-private:
+  private:
     CountCenter() = default;
     engine::Vec2 center_;
 };

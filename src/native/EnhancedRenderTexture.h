@@ -7,7 +7,7 @@
 namespace native {
 
 class EnhancedRenderTexture : public engine::RenderTexture {
-public:
+  public:
     static EnhancedRenderTexture* create(int width, int height);
     std::string className() const override { return "EnhancedRenderTexture"; }
 
@@ -15,7 +15,7 @@ public:
     // below 1.0); a pixel exactly at the threshold is not transparent.
     double getPercentageTransparent(double threshold = 0.1) { return transparentShare(threshold); }
 
-private:
+  private:
     EnhancedRenderTexture(int width, int height)
         : engine::RenderTexture(width, height, engine::PixelFormat::RGBA8888) {}
 };

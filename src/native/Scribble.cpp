@@ -130,8 +130,8 @@ void Scribble::paint(engine::Sprite* picture, engine::RenderTexture* target,
     PixelRect changed;
     if (canvas.hasLast[kind]) {
         Vec2 from = canvas.last[kind];
-        double spacing = std::max(1.0, kStampSpacing * std::min(brushImage_.width(),
-                                                                 brushImage_.height()));
+        double spacing =
+            std::max(1.0, kStampSpacing * std::min(brushImage_.width(), brushImage_.height()));
         double dist = (at - from).length();
         int steps = static_cast<int>(std::ceil(dist / spacing));
         for (int i = 1; i < steps; ++i)

@@ -31,7 +31,7 @@ namespace native {
 enum ScribbleBrushType { eScribbleBrushTypeEaser, eScribbleBrushTypeBrush };
 
 class Scribble {
-public:
+  public:
     explicit Scribble(engine::Sprite* brush);
     Scribble(const Scribble&) = delete;
     Scribble& operator=(const Scribble&) = delete;
@@ -45,24 +45,24 @@ public:
     // Takes the canvas that a blended stroke mixes with: the target as it is now.
     void saveCanvasTexture(engine::RenderTexture* target);
 
-    static constexpr double kStampSpacing = 0.25;    // of the brush's smaller side
+    static constexpr double kStampSpacing = 0.25;     // of the brush's smaller side
     static constexpr double kEraseKeepAtFull = 0.25;  // what full opacity keeps per pass
 
-private:
+  private:
     struct Canvas {
         engine::RefPtr<engine::RenderTexture> target;
-        engine::Image before;            // the target at the start of the stroke
-        std::vector<uint8_t> erased;     // strongest erase coverage per pixel
-        std::vector<uint8_t> painted;    // strongest paint coverage per pixel
+        engine::Image before;          // the target at the start of the stroke
+        std::vector<uint8_t> erased;   // strongest erase coverage per pixel
+        std::vector<uint8_t> painted;  // strongest paint coverage per pixel
         const engine::Sprite* pictureOf = nullptr;
-        engine::Image picture;           // the picture placed on the target
+        engine::Image picture;  // the picture placed on the target
         bool hasLast[2] = {false, false};
-        engine::Vec2 last[2];            // last point per brush type, in target pixels
+        engine::Vec2 last[2];  // last point per brush type, in target pixels
     };
 
     Canvas& canvasFor(engine::RenderTexture* target);
-    void stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const engine::Vec2& at,
-               int strength, engine::PixelRect& changed);
+    void stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const engine::Vec2& at, int strength,
+               engine::PixelRect& changed);
     void settle(Canvas& canvas, const engine::PixelRect& r);
 
     engine::RefPtr<engine::Sprite> brush_;

@@ -32,6 +32,8 @@ std::string writeFramePng(const std::string& path) {
     return out.good() ? "" : "cannot write " + path;
 }
 
-void installScreenshotWriter() { setScreenshotWriter(writeFramePng); }
+void installScreenshotWriter() {
+    setScreenshotWriter(writeFramePng);
+}
 
 }  // namespace player

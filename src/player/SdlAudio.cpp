@@ -12,10 +12,12 @@ namespace player {
 
 namespace {
 
-int mixerVolume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int mixerVolume(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 class SdlAudio : public engine::AudioBackend {
-public:
+  public:
     ~SdlAudio() override {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -62,7 +64,7 @@ public:
         Mix_Volume(-1, effectsVolume_);
     }
 
-private:
+  private:
     Mix_Chunk* load(const std::string& path) {
         auto it = chunks_.find(path);
         if (it != chunks_.end()) return it->second;

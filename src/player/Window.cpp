@@ -62,7 +62,8 @@ int runWindow(const Options& options) {
 
     engine::Platform& platform = engine::Platform::instance();
     engine::Size design = platform.getVisibleSize();
-    int dw = std::max(1, static_cast<int>(design.width)), dh = std::max(1, static_cast<int>(design.height));
+    int dw = std::max(1, static_cast<int>(design.width)),
+        dh = std::max(1, static_cast<int>(design.height));
     int winW = 0, winH = 0;
     fitToScreen(platform.getFrameSize().width, platform.getFrameSize().height, &winW, &winH);
     sdl.window = SDL_CreateWindow("makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
@@ -93,7 +94,9 @@ int runWindow(const Options& options) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT:
+                    running = false;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
                         mouseDown = true;
@@ -118,20 +121,24 @@ int runWindow(const Options& options) {
                     if (e.key.keysym.sym == SDLK_F12) {
                         std::error_code ec;
                         std::filesystem::create_directories(shots, ec);
-                        std::string path = (shots / ("screenshot-" + std::to_string(++shotCount) + ".png")).string();
+                        std::string path =
+                            (shots / ("screenshot-" + std::to_string(++shotCount) + ".png"))
+                                .string();
                         std::string failure = writeFramePng(path);
                         engine::logLine(failure.empty() ? "screenshot written: " + path
                                                         : "screenshot not written: " + failure);
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         answerOpenAlert(sdl.window);
 
         // Real time, in whole steps of the frame interval (at most a few behind).
         auto now = std::chrono::steady_clock::now();
-        pending = std::min(pending + std::chrono::duration<double>(now - last).count(), interval * 5);
+        pending =
+            std::min(pending + std::chrono::duration<double>(now - last).count(), interval * 5);
         last = now;
         while (pending >= interval) {
             director.step();

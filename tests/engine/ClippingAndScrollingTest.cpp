@@ -13,13 +13,15 @@ class Clipping : public PixelTest {};
 TEST_F(Clipping, StencilAlphaThresholdDecidesWhereContentShows) {
     // Stencil 10 x 1: alpha rising 0, 25, 51 … 229 across columns.
     Image ramp(10, 1);
-    for (int x = 0; x < 10; ++x) ramp.setPixel(x, 0, premultipliedPixel(255, 255, 255, x * 255 / 10));
+    for (int x = 0; x < 10; ++x)
+        ramp.setPixel(x, 0, premultipliedPixel(255, 255, 255, x * 255 / 10));
     struct Case {
         double threshold;
         bool inverted;
         int firstShown, lastShown;  // columns where the content shows
     };
-    const Case cases[] = {{0.5, false, 6, 9}, {0.5, true, 0, 5}, {1.0, false, 1, 9}, {0.0, false, 1, 9}};
+    const Case cases[] = {
+        {0.5, false, 6, 9}, {0.5, true, 0, 5}, {1.0, false, 1, 9}, {0.0, false, 1, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.threshold);
         Sprite* stencil = Sprite::createWithTexture(Texture2D::create(ramp));

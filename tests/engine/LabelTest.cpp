@@ -17,9 +17,9 @@ TEST_F(Labels, SizeFollowsTextOrBox) {
     EXPECT_GT(bold->getContentSize().height, short1->getContentSize().height * 2);
 
     // A fixed box: the label is the box, and text wraps inside it.
-    Label* boxed = Label::createWithSystemFont("one two three four five six seven", "Helvetica",
-                                               26, Size(120, 78), TextHAlignment::Left,
-                                               TextVAlignment::Top);
+    Label* boxed =
+        Label::createWithSystemFont("one two three four five six seven", "Helvetica", 26,
+                                    Size(120, 78), TextHAlignment::Left, TextVAlignment::Top);
     EXPECT_EQ(boxed->getContentSize(), Size(120, 78));
     Label* wrapped = Label::createWithSystemFont("one two three four five six seven", "Helvetica",
                                                  26, Size(120, 0));

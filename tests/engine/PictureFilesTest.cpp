@@ -72,8 +72,9 @@ TEST_F(PictureFiles, JpegWrittenAndReadBackKeepsSizeAndColours) {
     Image picture(40, 30);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
-            picture.setPixel(x, y, x < 20 ? premultipliedPixel(200, 40, 40, 255)
-                                          : premultipliedPixel(30, 90, 220, 255));
+            picture.setPixel(x, y,
+                             x < 20 ? premultipliedPixel(200, 40, 40, 255)
+                                    : premultipliedPixel(30, 90, 220, 255));
     auto bytes = encodeJpeg(picture);
     ASSERT_TRUE(bytes);
     auto back = decodeJpeg(*bytes);

@@ -76,7 +76,7 @@ inline ::testing::AssertionResult colourNear(const engine::Image& image, int x, 
         std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "pixel (" << x << "," << y << ") is (" << got.r << "," << got.g << "," << got.b
-           << "," << got.a << "), want (" << want.r << "," << want.g << "," << want.b << ","
-           << want.a << ")";
+           << "pixel (" << x << "," << y << ") is (" << got.r << "," << got.g << "," << got.b << ","
+           << got.a << "), want (" << want.r << "," << want.g << "," << want.b << "," << want.a
+           << ")";
 }

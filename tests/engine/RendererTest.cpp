@@ -39,11 +39,17 @@ TEST_F(Drawing, BlendPairsOnKnownPixels) {
         {"premultiplied over", {F::One, F::OneMinusSrcAlpha}, halfRed, blue, {128, 0, 127, 255}},
         {"normal blending", {F::SrcAlpha, F::OneMinusSrcAlpha}, halfRed, blue, {128, 0, 127, 255}},
         {"erasing brush", {F::Zero, F::OneMinusSrcAlpha}, halfRed, blue, {0, 0, 255, 127}},
-        {"picture piece", {F::DstAlpha, F::Zero}, halfRed, premultipliedPixel(0, 0, 255, 128),
+        {"picture piece",
+         {F::DstAlpha, F::Zero},
+         halfRed,
+         premultipliedPixel(0, 0, 255, 128),
          {255, 0, 0, 64}},
         {"additive", {F::SrcAlpha, F::One}, halfRed, blue, {128, 0, 255, 255}},
-        {"multiply (fallback)", {F::DstColor, F::Zero}, premultipliedPixel(200, 100, 50, 255),
-         premultipliedPixel(128, 255, 0, 255), {100, 100, 0, 255}},
+        {"multiply (fallback)",
+         {F::DstColor, F::Zero},
+         premultipliedPixel(200, 100, 50, 255),
+         premultipliedPixel(128, 255, 0, 255),
+         {100, 100, 0, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,9 +65,12 @@ TEST_F(Drawing, BlendPairsOnKnownPixels) {
 }
 
 TEST_F(Drawing, FallbackFormulaAgreesWithPixmanOperators) {
-    const BlendFunc pairs[] = {{F::One, F::OneMinusSrcAlpha}, {F::Zero, F::OneMinusSrcAlpha},
-                               {F::DstAlpha, F::Zero}, {F::One, F::One}};
-    const uint32_t pixels[] = {premultipliedPixel(255, 0, 0, 128), premultipliedPixel(10, 200, 90, 255),
+    const BlendFunc pairs[] = {{F::One, F::OneMinusSrcAlpha},
+                               {F::Zero, F::OneMinusSrcAlpha},
+                               {F::DstAlpha, F::Zero},
+                               {F::One, F::One}};
+    const uint32_t pixels[] = {premultipliedPixel(255, 0, 0, 128),
+                               premultipliedPixel(10, 200, 90, 255),
                                premultipliedPixel(0, 0, 255, 40), 0u};
     for (const BlendFunc& pair : pairs) {
         for (uint32_t src : pixels) {
@@ -115,8 +124,7 @@ TEST_F(Drawing, TransformsPlacePixels) {
     // A 4 x 2 picture: left half red, right half green.
     Image art(4, 2);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            art.setPixel(x, y, x < 2 ? 0xffff0000u : 0xff00ff00u);
+        for (int x = 0; x < 4; ++x) art.setPixel(x, y, x < 2 ? 0xffff0000u : 0xff00ff00u);
     Texture2D* texture = Texture2D::create(art);
     texture->setAliasTexParameters();
     struct Case {
@@ -138,7 +146,8 @@ TEST_F(Drawing, TransformsPlacePixels) {
         s->setScale(c.scale);
         s->setRotation(c.rotation);
         drawInto(target, s);
-        EXPECT_EQ(target.pixel(static_cast<int>(c.redAt.x), static_cast<int>(c.redAt.y)), 0xffff0000u);
+        EXPECT_EQ(target.pixel(static_cast<int>(c.redAt.x), static_cast<int>(c.redAt.y)),
+                  0xffff0000u);
         EXPECT_EQ(target.pixel(static_cast<int>(c.greenAt.x), static_cast<int>(c.greenAt.y)),
                   0xff00ff00u);
     }

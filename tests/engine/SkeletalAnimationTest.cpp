@@ -47,9 +47,11 @@ TEST_F(Skeletal, MovementsReportEveryEventAndLoopAsTheFileSays) {
     scene->addChild(hop);
     std::vector<std::string> events;
     hop->getAnimation()->setMovementEventCallFunc(
-        [&](Armature*, MovementEventType t, const std::string& m) { events.push_back(m + " " + movementEventName(t)); });
-    hop->getAnimation()->setFrameEventCallFunc(
-        [&](const std::string& bone, const std::string& e, int, int) { events.push_back(bone + ":" + e); });
+        [&](Armature*, MovementEventType t, const std::string& m) {
+            events.push_back(m + " " + movementEventName(t));
+        });
+    hop->getAnimation()->setFrameEventCallFunc([&](const std::string& bone, const std::string& e,
+                                                   int, int) { events.push_back(bone + ":" + e); });
     hop->getAnimation()->playWithIndex(0);
     hop->setVisible(false);  // plays while hidden
     steps(31);
@@ -80,12 +82,15 @@ TEST_F(Skeletal, SkeletonWithAtlasPlaysItsAnimationLooping) {
     writePng("bg/skeleton.png", solid(20, 10, {0, 200, 0, 255}));
     writeFile("bg/skeleton.atlas",
               "\nskeleton.png\nsize: 20,10\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
-              "body\n  rotate: false\n  xy: 0, 0\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n  index: -1\n");
-    writeFile("bg/skeleton.json", R"({"bones": [{"name": "root"}, {"name": "b", "parent": "root", "y": 5}],
+              "body\n  rotate: false\n  xy: 0, 0\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n "
+              " index: -1\n");
+    writeFile("bg/skeleton.json",
+              R"({"bones": [{"name": "root"}, {"name": "b", "parent": "root", "y": 5}],
       "slots": [{"name": "s", "bone": "b", "attachment": "body"}],
       "skins": {"default": {"s": {"body": {"width": 20, "height": 10}}}},
       "animations": {"animation": {"bones": {"b": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}}}})");
-    SkeletonAnimation* bg = SkeletonAnimation::createWithFile("bg/skeleton.json", "bg/skeleton.atlas", 1);
+    SkeletonAnimation* bg =
+        SkeletonAnimation::createWithFile("bg/skeleton.json", "bg/skeleton.atlas", 1);
     ASSERT_NE(bg, nullptr);
     ASSERT_TRUE(bg->setAnimation(0, "animation", true));
     EXPECT_FALSE(bg->setAnimation(0, "nothing", true));

@@ -9,7 +9,9 @@ using namespace engine;
 namespace {
 
 // A 3 x 2 picture whose every pixel differs: (column, row from the top).
-uint32_t artPixel(int i, int j) { return premultipliedPixel(60 + 60 * i, 80 + 100 * j, 30, 255); }
+uint32_t artPixel(int i, int j) {
+    return premultipliedPixel(60 + 60 * i, 80 + 100 * j, 30, 255);
+}
 
 std::string plistWithFrames() {
     return R"(<?xml version="1.0" encoding="UTF-8"?>

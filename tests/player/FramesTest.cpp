@@ -87,5 +87,6 @@ TEST_F(Frames, FrameCaptureDrawsAtTheFramesScale) {
 
 TEST_F(Frames, RunAgainstTheGeneratedResourcesMissesNoFile) {
     play("at 0.1 tap 320 560\nat 0.3 screenshot run\n");
-    for (const std::string& line : log) EXPECT_EQ(line.find("missing file"), std::string::npos) << line;
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("missing file"), std::string::npos) << line;
 }

@@ -1,8 +1,7 @@
 #include "Animations.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Pictures.h"
@@ -13,11 +12,13 @@ using nlohmann::json;
 
 namespace {
 
-Colour darker(const Colour& c) { return {c.r * 3 / 4, c.g * 3 / 4, c.b * 3 / 4}; }
+Colour darker(const Colour& c) {
+    return {c.r * 3 / 4, c.g * 3 / 4, c.b * 3 / 4};
+}
 
 json boneFrame(int index, double y, double skew, const std::string& event) {
-    json f = {{"fi", index}, {"x", 0}, {"y", y}, {"cX", 1}, {"cY", 1},
-              {"kX", skew}, {"kY", skew}, {"dI", 0}, {"tweenFrame", true}};
+    json f = {{"fi", index}, {"x", 0},     {"y", y},  {"cX", 1},           {"cY", 1},
+              {"kX", skew},  {"kY", skew}, {"dI", 0}, {"tweenFrame", true}};
     if (!event.empty()) f["evt"] = event;
     return f;
 }
@@ -35,16 +36,30 @@ ArmatureFiles makeArmature(const Resource& r, const std::string& stem, const Col
     ArmatureFiles out;
     std::vector<SheetFrame> parts = {
         {name + "_body.png", makePicture(w, h, colour, "rounded", name)},
-        {name + "_part.png", makePicture(std::max(8, w / 3), std::max(8, h / 3), darker(colour),
-                                         "ellipse", "")}};
+        {name + "_part.png",
+         makePicture(std::max(8, w / 3), std::max(8, h / 3), darker(colour), "ellipse", "")}};
     out.sheet = makeSheet(parts, stem + "0.png");
 
     json bones = json::array();
-    bones.push_back({{"name", "body"}, {"parent", ""}, {"x", 0}, {"y", 0}, {"z", 0},
-                     {"cX", 1}, {"cY", 1}, {"kX", 0}, {"kY", 0},
+    bones.push_back({{"name", "body"},
+                     {"parent", ""},
+                     {"x", 0},
+                     {"y", 0},
+                     {"z", 0},
+                     {"cX", 1},
+                     {"cY", 1},
+                     {"kX", 0},
+                     {"kY", 0},
                      {"display_data", {{{"name", name + "_body.png"}, {"displayType", 0}}}}});
-    bones.push_back({{"name", "part"}, {"parent", "body"}, {"x", w / 4}, {"y", h / 4}, {"z", 1},
-                     {"cX", 1}, {"cY", 1}, {"kX", 0}, {"kY", 0},
+    bones.push_back({{"name", "part"},
+                     {"parent", "body"},
+                     {"x", w / 4},
+                     {"y", h / 4},
+                     {"z", 1},
+                     {"cX", 1},
+                     {"cY", 1},
+                     {"kX", 0},
+                     {"kY", 0},
                      {"display_data", {{{"name", name + "_part.png"}, {"displayType", 0}}}}});
     json movs = json::array();
     for (int m = 0; m < movements; ++m) {
@@ -60,12 +75,13 @@ ArmatureFiles makeArmature(const Resource& r, const std::string& stem, const Col
                         {"sc", 1},
                         {"mov_bone_data", {body, part}}});
     }
-    json doc = {{"content_scale", 1},
-                {"armature_data", {{{"name", name}, {"strVersion", "1.6.0.0"}, {"bone_data", bones}}}},
-                {"animation_data", {{{"name", name}, {"mov_data", movs}}}},
-                {"texture_data", json::array()},
-                {"config_file_path", {stem + "0.plist"}},
-                {"config_png_path", {stem + "0.png"}}};
+    json doc = {
+        {"content_scale", 1},
+        {"armature_data", {{{"name", name}, {"strVersion", "1.6.0.0"}, {"bone_data", bones}}}},
+        {"animation_data", {{{"name", name}, {"mov_data", movs}}}},
+        {"texture_data", json::array()},
+        {"config_file_path", {stem + "0.plist"}},
+        {"config_png_path", {stem + "0.png"}}};
     out.exportJson = doc.dump(1);
     return out;
 }
@@ -83,36 +99,38 @@ SkeletonFiles makeSkeleton(const Resource& r, const std::string& stem, const Col
     int partX = w + 2, partY = 0;
     if (sheet.atlas.width() < partX + pw) partX = 0, partY = h + 2;
     std::ostringstream a;
-    a << "\n" << stem << ".png\nsize: " << sheet.atlas.width() << "," << sheet.atlas.height()
+    a << "\n"
+      << stem << ".png\nsize: " << sheet.atlas.width() << "," << sheet.atlas.height()
       << "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
       << "body\n  rotate: false\n  xy: 0, 0\n  size: " << w << ", " << h << "\n  orig: " << w
       << ", " << h << "\n  offset: 0, 0\n  index: -1\n"
       << "part\n  rotate: false\n  xy: " << partX << ", " << partY << "\n  size: " << pw << ", "
       << ph << "\n  orig: " << pw << ", " << ph << "\n  offset: 0, 0\n  index: -1\n";
     out.atlas = a.str();
-    json doc = {
-        {"skeleton", {{"spine", "3.8"}, {"width", w}, {"height", h}}},
-        {"bones",
-         {{{"name", "root"}},
-          {{"name", "body"}, {"parent", "root"}, {"y", h / 2}},
-          {{"name", "part"}, {"parent", "body"}, {"x", w / 4}, {"y", h / 4}}}},
-        {"slots",
-         {{{"name", "body"}, {"bone", "body"}, {"attachment", "body"}},
-          {{"name", "part"}, {"bone", "part"}, {"attachment", "part"}}}},
-        {"skins",
-         {{"default",
-           {{"body", {{"body", {{"width", w}, {"height", h}}}}},
-            {"part", {{"part", {{"width", pw}, {"height", ph}}}}}}}}},
-        {"animations",
-         {{animation,
-           {{"bones",
-             {{"part",
-               {{"rotate",
-                 {{{"time", 0}, {"angle", 0}}, {{"time", 1}, {"angle", 20}}, {{"time", 2}, {"angle", 0}}}},
-                {"translate",
-                 {{{"time", 0}, {"x", 0}, {"y", 0}},
-                  {{"time", 1}, {"x", 0}, {"y", h / 10}},
-                  {{"time", 2}, {"x", 0}, {"y", 0}}}}}}}}}}}}};
+    json doc = {{"skeleton", {{"spine", "3.8"}, {"width", w}, {"height", h}}},
+                {"bones",
+                 {{{"name", "root"}},
+                  {{"name", "body"}, {"parent", "root"}, {"y", h / 2}},
+                  {{"name", "part"}, {"parent", "body"}, {"x", w / 4}, {"y", h / 4}}}},
+                {"slots",
+                 {{{"name", "body"}, {"bone", "body"}, {"attachment", "body"}},
+                  {{"name", "part"}, {"bone", "part"}, {"attachment", "part"}}}},
+                {"skins",
+                 {{"default",
+                   {{"body", {{"body", {{"width", w}, {"height", h}}}}},
+                    {"part", {{"part", {{"width", pw}, {"height", ph}}}}}}}}},
+                {"animations",
+                 {{animation,
+                   {{"bones",
+                     {{"part",
+                       {{"rotate",
+                         {{{"time", 0}, {"angle", 0}},
+                          {{"time", 1}, {"angle", 20}},
+                          {{"time", 2}, {"angle", 0}}}},
+                        {"translate",
+                         {{{"time", 0}, {"x", 0}, {"y", 0}},
+                          {{"time", 1}, {"x", 0}, {"y", h / 10}},
+                          {{"time", 2}, {"x", 0}, {"y", 0}}}}}}}}}}}}};
     out.json = doc.dump(1);
     return out;
 }

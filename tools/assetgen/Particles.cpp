@@ -53,22 +53,16 @@ std::string makeParticlePlist(const Resource& r, const Colour& c,
     real("rotationStartVariance", 180);
     real("rotationEnd", 0);
     real("rotationEndVariance", 0);
-    real("startColorRed", c.r / 255.0);
-    real("startColorGreen", c.g / 255.0);
-    real("startColorBlue", c.b / 255.0);
-    real("startColorAlpha", 1);
-    real("startColorVarianceRed", 0.1);
-    real("startColorVarianceGreen", 0.1);
-    real("startColorVarianceBlue", 0.1);
-    real("startColorVarianceAlpha", 0);
-    real("finishColorRed", c.r / 255.0);
-    real("finishColorGreen", c.g / 255.0);
-    real("finishColorBlue", c.b / 255.0);
-    real("finishColorAlpha", 0);
-    real("finishColorVarianceRed", 0);
-    real("finishColorVarianceGreen", 0);
-    real("finishColorVarianceBlue", 0);
-    real("finishColorVarianceAlpha", 0);
+    // A colour as the four keys prefix + Red, Green, Blue, Alpha.
+    auto colour = [&](const std::string& prefix, double r, double g, double b, double a) {
+        const std::pair<const char*, double> parts[] = {
+            {"Red", r}, {"Green", g}, {"Blue", b}, {"Alpha", a}};
+        for (const auto& [name, value] : parts) real((prefix + name).c_str(), value);
+    };
+    colour("startColor", c.r / 255.0, c.g / 255.0, c.b / 255.0, 1);
+    colour("startColorVariance", 0.1, 0.1, 0.1, 0);
+    colour("finishColor", c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
+    colour("finishColorVariance", 0, 0, 0, 0);
     p << "  <key>blendFuncSource</key><integer>" << 770 << "</integer>\n"
       << "  <key>blendFuncDestination</key><integer>" << (additive ? 1 : 771) << "</integer>\n"
       << "  <key>positionType</key><integer>0</integer>\n"

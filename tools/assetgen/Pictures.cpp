@@ -11,7 +11,9 @@ namespace assetgen {
 
 namespace {
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 
 // Signed distance to a rounded box centred at the origin (negative inside).
 double roundedBoxDistance(double x, double y, double halfW, double halfH, double radius) {

@@ -21,8 +21,8 @@ std::string makeSilentWav(double seconds) {
     put32(s, 36 + samples);
     s += "WAVEfmt ";
     put32(s, 16);
-    put16(s, 1);     // PCM
-    put16(s, 1);     // mono
+    put16(s, 1);  // PCM
+    put16(s, 1);  // mono
     put32(s, rate);
     put32(s, rate);  // bytes per second
     put16(s, 1);     // block align

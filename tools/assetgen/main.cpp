@@ -65,7 +65,7 @@ std::string stemOf(const std::string& path) {
 }
 
 class Writer {
-public:
+  public:
     Writer(fs::path files, fs::path out) : files_(std::move(files)), out_(std::move(out)) {}
 
     // Companion files (a sheet's picture, an armature's sheet, a skeleton's atlas) are
@@ -153,7 +153,7 @@ public:
 
     size_t written() const { return done_.size(); }
 
-private:
+  private:
     fs::path files_, out_;
     std::set<std::string> done_;
 };
