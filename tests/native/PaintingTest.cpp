@@ -9,6 +9,7 @@
 #include "native/CountCenter.h"
 #include "native/EnhancedRenderTexture.h"
 #include "native/Scribble.h"
+#include "native/Utils.h"
 
 using namespace engine;
 using native::EnhancedRenderTexture;
@@ -133,4 +134,31 @@ TEST_F(Painting, VisibleCentreOfAnOffCentreShape) {
     ASSERT_TRUE(finder->initWithSprite(sprite));
     EXPECT_NEAR(finder->getCenter().x, 75, 0.01);
     EXPECT_NEAR(finder->getCenter().y, 40, 0.01) << "y up from the bottom-left corner";
+}
+
+TEST_F(Painting, TransparentHitTestReadsThePictureOrTheCompositeAsDrawn) {
+    struct Case {
+        Vec2 local;
+        bool transparent;
+    };
+    // The picture has a 10-pixel clear margin.
+    const Case onPicture[] = {{{50, 40}, false}, {{5, 40}, true}, {{95, 75}, true}, {{200, 40}, true}};
+    for (const Case& c : onPicture)
+        EXPECT_EQ(native::Utils::transparentHitTest(picture, c.local), c.transparent)
+            << c.local.x << "," << c.local.y;
+
+    // A layer carrying two pictures side by side, the second one mirrored.
+    Node* layer = Node::create();
+    layer->setContentSize(Size(300, 100));
+    Sprite* left = Sprite::create("picture.png");
+    left->setPosition(50, 50);
+    Sprite* right = Sprite::create("picture.png");
+    right->setPosition(200, 50);
+    right->setScaleX(-1);
+    layer->addChild(left);
+    layer->addChild(right);
+    const Case onLayer[] = {{{50, 50}, false}, {{200, 50}, false}, {{125, 50}, true}, {{280, 50}, true}};
+    for (const Case& c : onLayer)
+        EXPECT_EQ(native::Utils::transparentHitTest(layer, c.local), c.transparent)
+            << c.local.x << "," << c.local.y;
 }
