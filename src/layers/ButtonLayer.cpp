@@ -14,6 +14,7 @@ const char* const kNormal = "normal";
 // taking this long.
 constexpr double kBounceFactor = 1.2;
 constexpr double kBounceHalf = 0.1;
+constexpr int kBounceTag = 0x7b0c;
 }  // namespace
 
 const LayerClass ButtonLayer::kClass{"ButtonLayer", &makeButtonLayer};
@@ -109,6 +110,8 @@ bool ButtonLayer::classOnTouchBegan(double x, double y) {
 
 void ButtonLayer::classOnTouchAnimation() {
     const bool clickAtEnd = clickHandler && !doClickHandlerOnTouchEnded;
+    // A bounce cut short (the button was cleaned up and used again) is over.
+    if (_touchAnimating && !getActionByTag(kBounceTag)) _touchAnimating = false;
     if (_touchAnimating) {
         // A press during the bounce clicks at once; the running bounce still clicks too.
         if (clickAtEnd) click();
@@ -116,13 +119,15 @@ void ButtonLayer::classOnTouchAnimation() {
     }
     _touchAnimating = true;
     const double sx = getScaleX(), sy = getScaleY();
-    runAction(engine::Sequence::createWith(
+    engine::Action* bounce = engine::Sequence::createWith(
         engine::ScaleTo::create(kBounceHalf, sx * kBounceFactor, sy * kBounceFactor),
         engine::ScaleTo::create(kBounceHalf, sx, sy), engine::CallFunc::create([this, clickAtEnd] {
             engine::RefPtr<ButtonLayer> keepAlive(this);
             if (clickAtEnd) click();
             _touchAnimating = false;
-        })));
+        }));
+    bounce->setTag(kBounceTag);
+    runAction(bounce);
 }
 
 void ButtonLayer::classOnTouchEnded(double x, double y) {

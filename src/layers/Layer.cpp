@@ -91,6 +91,13 @@ bool Layer::classOnTouch(TouchPhase phase, double x, double y) {
         return taken;
     };
 
+    // The responder that took this touch is gone: the rest of the touch was its, so
+    // this layer runs none of its own steps for it.
+    if (!began && takenByResponder_ && touchTaker_.expired()) {
+        if (ending) takenByResponder_ = false;
+        return true;
+    }
+
     for (const engine::RefPtr<Layer>& responder : liveResponders()) {
         const bool owner = responder->touchPriority_ == MAX_TOUCH_PRIORITY;
         if (!owner && !(began && responder->touchHit(x, y))) continue;
@@ -102,8 +109,16 @@ bool Layer::classOnTouch(TouchPhase phase, double x, double y) {
         const bool result = responder->onTouch(phase, x, y);
         if ((ending || (raised && !result)) && responder->oldTouchPriority)
             responder->setTouchPriority(*responder->oldTouchPriority);
-        if (responder->swallowTouch) return began ? answerBegan(result) : result;
+        if (!responder->swallowTouch) continue;
+        if (began) {
+            takenByResponder_ = result;
+            touchTaker_ = result ? responder.get() : nullptr;
+            return answerBegan(result);
+        }
+        if (ending) takenByResponder_ = false;
+        return result;
     }
+    if (began || ending) takenByResponder_ = false;
 
     switch (phase) {
         case TouchPhase::Began:

@@ -151,6 +151,10 @@ class Layer : public engine::LayerNode {
     void pruneResponders();
     void askToQuit();
 
+    // Which responder took the running touch, so that its end is not taken for this
+    // layer's own when that responder has been destroyed meanwhile.
+    engine::WeakRef<Layer> touchTaker_;
+    bool takenByResponder_ = false;
     int64_t touchPriority_ = 0;
     std::vector<engine::WeakRef<Layer>> touchResponders_;
     static std::atomic<bool> globalTouchIntercepted_;

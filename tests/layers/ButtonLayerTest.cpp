@@ -239,3 +239,19 @@ TEST_F(Button, AReplacedBounceTakesOverTheClick) {
     EXPECT_EQ(bounces, 1);
     EXPECT_TRUE(clickTimes.empty());
 }
+
+TEST_F(Button, ABounceCutShortByACleanUpDoesNotLingerOnTheButton) {
+    Layer* root = runRoot();
+    engine::RefPtr<ButtonLayer> b(button(root));
+    tap(100, 100);
+    steps(3);
+    b->removeFromParent();  // cleans up, which stops the bounce
+    b->setScale(1.0);
+    root->addChild(b.get());
+    root->addToTouchResponders(b.get());
+    clickTimes.clear();
+    tap(100, 100);
+    EXPECT_TRUE(clickTimes.empty()) << "a new bounce, not a click at once";
+    steps(30);
+    EXPECT_EQ(clickTimes.size(), 1u);
+}

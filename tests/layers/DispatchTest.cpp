@@ -300,3 +300,20 @@ TEST_F(Dispatch, AScenesOwnOnTouchBlocksTouchesUntilTheClassVersionIsGivenBack) 
     tap(50, 50);
     EXPECT_EQ(events, (std::vector<std::string>{"button:began", "button:ended", "button:tap"}));
 }
+
+TEST_F(Dispatch, WhenTheOwnerIsDestroyedDuringItsTouchTheRestOfTheTouchGoesNowhere) {
+    Layer* root = runRoot();
+    root->name = "root";
+    record(root);
+    Layer* popupButton = responder(root, {0, 0, 100, 100}, 1, "button");
+    touch(TouchPhase::Began, 50, 50);
+    popupButton->removeFromParent();
+    drain();
+    touch(TouchPhase::Moved, 60, 60);
+    touch(TouchPhase::Ended, 60, 60);
+    EXPECT_EQ(events, (std::vector<std::string>{"button:began"}));
+    EXPECT_FALSE(root->touchHasBegan);
+    tap(300, 300);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"button:began", "root:began", "root:ended", "root:tap"}));
+}
