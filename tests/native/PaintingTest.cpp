@@ -142,7 +142,8 @@ TEST_F(Painting, TransparentHitTestReadsThePictureOrTheCompositeAsDrawn) {
         bool transparent;
     };
     // The picture has a 10-pixel clear margin.
-    const Case onPicture[] = {{{50, 40}, false}, {{5, 40}, true}, {{95, 75}, true}, {{200, 40}, true}};
+    const Case onPicture[] = {
+        {{50, 40}, false}, {{5, 40}, true}, {{95, 75}, true}, {{200, 40}, true}};
     for (const Case& c : onPicture)
         EXPECT_EQ(native::Utils::transparentHitTest(picture, c.local), c.transparent)
             << c.local.x << "," << c.local.y;
@@ -157,7 +158,8 @@ TEST_F(Painting, TransparentHitTestReadsThePictureOrTheCompositeAsDrawn) {
     right->setScaleX(-1);
     layer->addChild(left);
     layer->addChild(right);
-    const Case onLayer[] = {{{50, 50}, false}, {{200, 50}, false}, {{125, 50}, true}, {{280, 50}, true}};
+    const Case onLayer[] = {
+        {{50, 50}, false}, {{200, 50}, false}, {{125, 50}, true}, {{280, 50}, true}};
     for (const Case& c : onLayer)
         EXPECT_EQ(native::Utils::transparentHitTest(layer, c.local), c.transparent)
             << c.local.x << "," << c.local.y;
