@@ -46,8 +46,8 @@ struct ItemTouch {
 
 }  // namespace
 
-Sidebar* Sidebar::create(double width, double height, double centerXOffset,
-                         double buttonYPadding, bool noScaleOnClick, bool noSoundOnClick) {
+Sidebar* Sidebar::create(double width, double height, double centerXOffset, double buttonYPadding,
+                         bool noScaleOnClick, bool noSoundOnClick) {
     auto* sidebar = new Sidebar();
     sidebar->setContentSize({width, height});
     sidebar->paginated = false;
@@ -118,8 +118,9 @@ void Sidebar::addBackgrounds(Layer* item, const std::string& bgFormat) {
         double y;
         bool visible;
     };
-    for (const Background& bg : {Background{1, kSelectedBackgroundTag, -2, kSelectedBackgroundY, false},
-                                 Background{2, kBackgroundTag, -1, kBackgroundY, true}}) {
+    for (const Background& bg :
+         {Background{1, kSelectedBackgroundTag, -2, kSelectedBackgroundY, false},
+          Background{2, kBackgroundTag, -1, kBackgroundY, true}}) {
         engine::RefPtr<engine::Node> picture(
             layerServices().makeSprite(numberedPath(bgFormat, bg.number)));
         if (!picture) continue;

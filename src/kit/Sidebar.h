@@ -27,9 +27,8 @@ class Sidebar : public ScrollLayer {
     static constexpr double kScrollIntoViewDuration = 0.1;
 
     // A view of width x height placed by its centre; the whole view takes touches.
-    static Sidebar* create(double width, double height, double centerXOffset,
-                           double buttonYPadding, bool noScaleOnClick = false,
-                           bool noSoundOnClick = false);
+    static Sidebar* create(double width, double height, double centerXOffset, double buttonYPadding,
+                           bool noScaleOnClick = false, bool noSoundOnClick = false);
     std::string className() const override { return "Sidebar"; }
 
     // Removes every item and starts the column afresh; the scroll position stays.

@@ -3,8 +3,8 @@
 #include "engine/Log.h"
 #include "layers/ToolLayer.h"
 
-BenchLayer* BenchLayer::create(double width, double height, int pages, bool vertical,
-                               bool clipping, bool isScrollEnable) {
+BenchLayer* BenchLayer::create(double width, double height, int pages, bool vertical, bool clipping,
+                               bool isScrollEnable) {
     auto* bench = new BenchLayer();
     if (pages < 1) {
         engine::logf("++++++[BenchLayer] %d pages asked, 1 made ++++++", pages);
@@ -21,13 +21,11 @@ BenchLayer* BenchLayer::create(double width, double height, int pages, bool vert
     return bench;
 }
 
-engine::Vec2 BenchLayer::centreOnPage(int page, double x, double y,
-                                      const engine::Size& box) const {
+engine::Vec2 BenchLayer::centreOnPage(int page, double x, double y, const engine::Size& box) const {
     // Pages lie side by side along the scroll direction.
     const engine::Size view = viewSize();
-    const double pageStart = (page - 1) * (direction == SCROLL_DIRECTION_HORIZONTAL
-                                               ? view.width
-                                               : view.height);
+    const double pageStart =
+        (page - 1) * (direction == SCROLL_DIRECTION_HORIZONTAL ? view.width : view.height);
     if (direction == SCROLL_DIRECTION_HORIZONTAL)
         return {pageStart + x + box.width / 2, y + box.height / 2};
     return {x + box.width / 2, pageStart + y + box.height / 2};

@@ -45,8 +45,8 @@ void ScratchLayer::setupScratch(bool doSetBrushSprite) {
     setContentSize(size);
     // The render texture keeps the size and place of the first set-up.
     if (!renderTexture) {
-        renderTexture = native::EnhancedRenderTexture::create(pixels(size.width),
-                                                              pixels(size.height));
+        renderTexture =
+            native::EnhancedRenderTexture::create(pixels(size.width), pixels(size.height));
         renderTexture->setPosition(size.width / 2, size.height / 2);
         addChild(renderTexture.get());
     }
@@ -67,7 +67,8 @@ void ScratchLayer::resetBrush(engine::Sprite* brush) {
         return;
     }
     brush->setBlendFunc(kPaint);
-    brushTexture = engine::RenderTexture::create(pixels(brushSize->width), pixels(brushSize->height));
+    brushTexture =
+        engine::RenderTexture::create(pixels(brushSize->width), pixels(brushSize->height));
     brushTexture->setBlendFunc(kPaint);
 }
 

@@ -92,13 +92,12 @@ void ScrollLayer::touchMoved(double x, double y) {
     bool allowed = false;
     if (isScrollEnable) {
         const double view = pageSize();
-        const double content = containerSize ? alongOf(Vec2(containerSize->width,
-                                                            containerSize->height))
-                                             : view;
+        const double content =
+            containerSize ? alongOf(Vec2(containerSize->width, containerSize->height)) : view;
         const double limit = SCROLL_BORDER_RESTRICTION_FACTOR * view;
         // Outside these limits the offset stays where the last allowed move put it.
-        allowed = along >= 0 ? alongOf(wanted) <= limit
-                             : alongOf(wanted) >= (view - content) - limit;
+        allowed =
+            along >= 0 ? alongOf(wanted) <= limit : alongOf(wanted) >= (view - content) - limit;
         if (isHorizontal()) turnWheels(along);
     }
 

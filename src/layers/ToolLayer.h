@@ -22,19 +22,19 @@ inline constexpr int TOOL_MAX_ZORDER = 100860;
 using ToolAction = std::function<void(ToolLayer* tool, double x, double y)>;
 
 // The options that the bench factories copy onto a new tool; unset ones keep the
-// tool's defaults.
+// tool's defaults. Given by name: {.canPickUp = false, .touchSound = "..."}.
 struct ToolAttributes {
-    std::optional<bool> canPickUp;
-    std::optional<engine::Vec2> toolPointLocal;
-    std::optional<std::string> touchSound;
-    std::optional<std::string> defaultTouchSound;
-    std::optional<double> scaleOnPickUp;
-    std::optional<double> rotateOnPickUp;
-    std::optional<std::string> spriteStateOnPickUp;
-    std::optional<bool> moveOnTouchAutoCenter;
-    std::optional<engine::Vec2> moveOnTouchCenterOffset;
-    std::optional<engine::Rect> moveBounds;
-    std::optional<double> minClickInterval;
+    std::optional<bool> canPickUp{};
+    std::optional<engine::Vec2> toolPointLocal{};
+    std::optional<std::string> touchSound{};
+    std::optional<std::string> defaultTouchSound{};
+    std::optional<double> scaleOnPickUp{};
+    std::optional<double> rotateOnPickUp{};
+    std::optional<std::string> spriteStateOnPickUp{};
+    std::optional<bool> moveOnTouchAutoCenter{};
+    std::optional<engine::Vec2> moveOnTouchCenterOffset{};
+    std::optional<engine::Rect> moveBounds{};
+    std::optional<double> minClickInterval{};
 };
 
 class ToolLayer : public ButtonLayer {
@@ -60,7 +60,7 @@ class ToolLayer : public ButtonLayer {
     double scaleOnPickUp = 1.0;
     double rotateOnPickUp = 0.0;  // degrees, while held
     std::optional<std::string> spriteStateOnPickUp;
-    engine::Vec2 toolPointLocal;           // the tip in the tool's own coordinates
+    engine::Vec2 toolPointLocal;            // the tip in the tool's own coordinates
     std::optional<engine::Vec2> toolPoint;  // the tip as a world point
     double pickUpAnimationDuraton = 0.2;
     // A station may replace a chain by an empty list to drop its actions.
