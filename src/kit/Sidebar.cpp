@@ -82,6 +82,12 @@ void Sidebar::addItem(const std::string& image, int tag, SidebarClick onClick,
                       const SidebarItemAttributes& attrs,
                       const std::optional<std::string>& bgFormat) {
     engine::RefPtr<SpriteLayer> item(SpriteLayer::create(image));
+    if (!item->getSprite()) {
+        // A new layer without its picture would be as tall as the window.
+        engine::logf("++++++[Sidebar] item %d left out: no picture \"%s\" ++++++", tag,
+                     image.c_str());
+        return;
+    }
     addSubLayer(item.get(), tag, std::move(onClick), attrs, bgFormat);
 }
 

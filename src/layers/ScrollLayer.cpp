@@ -32,9 +32,13 @@ void ScrollLayer::setupScroll() {
         scrollView->setTouchEnabled(false);
         scrollView->setBounceable(true);
         scrollView->setClippingToBounds(true);
-        scrollView->setPosition(0, 0);
+        // Centred in the scroll layer, so that the view covers the layer's box.
+        scrollView->setIgnoreAnchorPointForPosition(false);
+        scrollView->setAnchorPoint({0.5, 0.5});
+        scrollView->setPosition(size.width / 2, size.height / 2);
         addChild(scrollView.get());
     }
+    scrollView->setDirection(direction);
     if (!container) {
         container = Layer::create();
         scrollView->setContainer(container.get());

@@ -20,8 +20,9 @@
 #include "engine/ScrollView.h"
 #include "layers/Layer.h"
 
-enum class ScrollDirection { Horizontal, Vertical };
-
+// The engine scroll view's direction values; the scroll layer only ever asks whether
+// its direction is the horizontal one.
+using ScrollDirection = engine::ScrollView::Direction;
 inline constexpr ScrollDirection SCROLL_DIRECTION_HORIZONTAL = ScrollDirection::Horizontal;
 inline constexpr ScrollDirection SCROLL_DIRECTION_VERTICAL = ScrollDirection::Vertical;
 // Travel along the direction, from the touch start, that starts a scroll.

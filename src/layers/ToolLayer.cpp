@@ -16,6 +16,9 @@ ToolLayer* ToolLayer::create(const PictureSource& sprite, const ToolAttributes& 
     auto* tool = new ToolLayer();
     tool->setStateSprite(sprite, "normal");
     tool->setState("normal");
+    // Without its picture a tool would keep a new layer's window size and swallow
+    // every touch on its bench; it gets no size instead, so it is never hit.
+    if (!tool->hasState("normal")) tool->setContentSize({0, 0});
     const engine::Size& size = tool->getContentSize();
     tool->toolPointLocal = engine::Vec2(size.width / 2, size.height / 2);
 

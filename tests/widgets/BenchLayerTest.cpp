@@ -163,3 +163,12 @@ TEST_F(BenchLayerTest, CreateArguments) {
     vertical->addTool(tool, 1, 2, 100, 20);
     EXPECT_EQ(tool->getPosition(), engine::Vec2(140, 200 + 80));
 }
+
+TEST_F(BenchLayerTest, ToolWithoutItsPictureIsNeverHitAndTheBenchStillScrolls) {
+    BenchLayer* bench = makeBench();
+    ToolLayer* tool = ToolLayer::create("no such tool.png");
+    bench->addTool(tool, 1, 1, 0, 0);
+    EXPECT_FALSE(tool->touchHit(300, 100));
+    drag(400, 100, 300, 100);
+    EXPECT_EQ(bench->currentPage, 2);
+}

@@ -312,6 +312,7 @@ TEST_F(SidebarTest, AddItemMakesAPictureItemAndAttributesComeLast) {
 TEST_F(SidebarTest, MissingItemIsLoggedAndNothingIsAdded) {
     Sidebar* sidebar = makeSidebar();
     sidebar->addSubLayer(nullptr, 4, nullptr);
+    sidebar->addItem("no such item.png", 5, nullptr);
     EXPECT_DOUBLE_EQ(sidebar->totalItemHeight, 0);
     EXPECT_EQ(sidebar->container->getChildrenCount(), 0u);
 }
