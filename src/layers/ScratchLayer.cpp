@@ -17,10 +17,16 @@ constexpr engine::BlendFunc kPaint{BlendFactor::SrcAlpha, BlendFactor::OneMinusS
 // The image piece keeps only what the brush covers.
 constexpr engine::BlendFunc kMaskByBrush{BlendFactor::DstAlpha, BlendFactor::Zero};
 
+Layer* makeScratchLayer() {
+    return ScratchLayer::create();
+}
+
 int pixels(double points) {
     return std::max(1, static_cast<int>(std::lround(points)));
 }
 }  // namespace
+
+const LayerClass ScratchLayer::kClass{"ScratchLayer", &makeScratchLayer};
 
 ScratchLayer::ScratchLayer() {
     // Placed by its anchor, the centre of its box.

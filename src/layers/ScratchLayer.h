@@ -22,6 +22,7 @@ extern bool DO_SCRATCH_IN_TICK;
 
 class ScratchLayer : public Layer {
   public:
+    static const LayerClass kClass;
     static ScratchLayer* create();
     std::string className() const override { return "ScratchLayer"; }
 

@@ -4,6 +4,14 @@
 
 #include "layers/BenchLayer.h"
 
+namespace {
+Layer* makeToolLayer() {
+    return ToolLayer::create();
+}
+}  // namespace
+
+const LayerClass ToolLayer::kClass{"ToolLayer", &makeToolLayer};
+
 ToolLayer::ToolLayer() {
     // The scroll layer dims a touched tool itself; a tool with a click handler calls
     // it at once on touch began.
@@ -14,7 +22,7 @@ ToolLayer::ToolLayer() {
 
 ToolLayer* ToolLayer::create(const PictureSource& sprite, const ToolAttributes& attrs) {
     auto* tool = new ToolLayer();
-    tool->setStateSprite(sprite, "normal");
+    if (!sprite.empty()) tool->setStateSprite(sprite, "normal");
     tool->setState("normal");
     // Without its picture a tool would keep a new layer's window size and swallow
     // every touch on its bench; it gets no size instead, so it is never hit.

@@ -39,10 +39,11 @@ struct ToolAttributes {
 
 class ToolLayer : public ButtonLayer {
   public:
+    static const LayerClass kClass;
     // The picture becomes state "normal" and gives the tool its size; the tool point
     // defaults to its centre. A tool that can be picked up follows the finger and
     // glides back.
-    static ToolLayer* create(const PictureSource& sprite, const ToolAttributes& attrs = {});
+    static ToolLayer* create(const PictureSource& sprite = {}, const ToolAttributes& attrs = {});
     std::string className() const override { return "ToolLayer"; }
 
     // Works out the tool point for a touch at a world point, taking the tool to stand

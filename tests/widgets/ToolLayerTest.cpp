@@ -210,3 +210,21 @@ TEST_F(ToolLayerTest, ClickHandlerRunsAtOnceOnTheBeganWithoutDimming) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(dimsOf(tool).empty());
 }
+
+TEST_F(ToolLayerTest, LayoutEntryOfClassToolLayerTakesNoPicture) {
+    pictures["tool.png"] = {80, 120};
+    LayoutEntry entry;
+    entry.x = 10;
+    entry.y = 20;
+    entry.z = 0;
+    entry.tag = 3;
+    entry.touch = 0;
+    entry.cls = &ToolLayer::kClass;
+    entry.image = "tool.png";
+    root->layout({entry});
+    auto* tool = dynamic_cast<ToolLayer*>(root->getChildByTag(3));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->getSprite(), nullptr);
+    EXPECT_FALSE(tool->hasState("normal"));
+    EXPECT_TRUE(tool->isTouchEnabled);
+}
