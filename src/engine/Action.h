@@ -15,7 +15,7 @@ namespace engine {
 class Node;
 
 class Action : public Ref {
-public:
+  public:
     static constexpr double kNotDone = -1.0;
 
     // (Re)starts the action on a target; called by Node::runAction and by composites.
@@ -32,7 +32,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     bool done_ = false;
     int tag_ = -1;
@@ -40,14 +40,14 @@ protected:
 
 // An action with a duration that maps elapsed time onto update(0..1).
 class IntervalAction : public Action {
-public:
+  public:
     explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
     double getDuration() const override { return duration_; }
     double getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     double duration_;
     double elapsed_ = 0;
     bool firstTick_ = true;
@@ -55,59 +55,67 @@ protected:
 
 // An action that happens at once.
 class InstantAction : public Action {
-public:
+  public:
     double advance(double dt) override;
     void update(double t) override { perform(); }
 
-protected:
+  protected:
     virtual void perform() = 0;
 };
 
 // --- instant actions ------------------------------------------------------------
 class CallFunc : public InstantAction {
-public:
+  public:
     static CallFunc* create(std::function<void()> fn);
-protected:
+
+  protected:
     void perform() override;
-private:
+
+  private:
     std::function<void()> fn_;
 };
 
 class Show : public InstantAction {
-public:
+  public:
     static Show* create();
-protected:
+
+  protected:
     void perform() override;
 };
 
 class Hide : public InstantAction {
-public:
+  public:
     static Hide* create();
-protected:
+
+  protected:
     void perform() override;
 };
 
 class Place : public InstantAction {
-public:
+  public:
     static Place* create(const Vec2& p);
-protected:
+
+  protected:
     void perform() override;
-private:
+
+  private:
     Vec2 p_;
 };
 
 class RemoveSelf : public InstantAction {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true);
-protected:
+
+  protected:
     void perform() override;
-private:
+
+  private:
     bool cleanup_ = true;
 };
 
 // --- interval actions -----------------------------------------------------------
 class DelayTime : public IntervalAction {
-public:
+  public:
     static DelayTime* create(double d);
     using IntervalAction::IntervalAction;
 };
@@ -115,43 +123,48 @@ public:
 // Position actions stack: each adds its own change on top of whatever else moved
 // the node since its last step.
 class MoveBy : public IntervalAction {
-public:
+  public:
     static MoveBy* create(double d, const Vec2& delta);
     MoveBy(double d, const Vec2& delta) : IntervalAction(d), delta_(delta) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
-protected:
+
+  protected:
     Vec2 delta_, start_, previous_;
 };
 
 class MoveTo : public MoveBy {
-public:
+  public:
     static MoveTo* create(double d, const Vec2& end);
     MoveTo(double d, const Vec2& end) : MoveBy(d, Vec2()), end_(end) {}
     void startWithTarget(Node* target) override;
-private:
+
+  private:
     Vec2 end_;
 };
 
 class JumpBy : public IntervalAction {
-public:
+  public:
     static JumpBy* create(double d, const Vec2& delta, double height, int jumps);
     JumpBy(double d, const Vec2& delta, double h, int jumps)
         : IntervalAction(d), delta_(delta), height_(h), jumps_(jumps) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
-protected:
+
+  protected:
     Vec2 delta_, start_, previous_;
     double height_;
     int jumps_;
 };
 
 class JumpTo : public JumpBy {
-public:
+  public:
     static JumpTo* create(double d, const Vec2& end, double height, int jumps);
-    JumpTo(double d, const Vec2& end, double h, int jumps) : JumpBy(d, Vec2(), h, jumps), end_(end) {}
+    JumpTo(double d, const Vec2& end, double h, int jumps)
+        : JumpBy(d, Vec2(), h, jumps), end_(end) {}
     void startWithTarget(Node* target) override;
-private:
+
+  private:
     Vec2 end_;
 };
 
@@ -160,40 +173,43 @@ struct BezierConfig {
 };
 
 class BezierBy : public IntervalAction {
-public:
+  public:
     static BezierBy* create(double d, const BezierConfig& c);
     BezierBy(double d, const BezierConfig& c) : IntervalAction(d), config_(c) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
-protected:
+
+  protected:
     BezierConfig config_;
     Vec2 start_, previous_;
 };
 
 class BezierTo : public BezierBy {
-public:
+  public:
     static BezierTo* create(double d, const BezierConfig& c);
     BezierTo(double d, const BezierConfig& c) : BezierBy(d, c), absolute_(c) {}
     void startWithTarget(Node* target) override;
-private:
+
+  private:
     BezierConfig absolute_;
 };
 
 // Scale, rotation, opacity and colour are written absolutely: of two running on one
 // node, the one started last wins.
 class ScaleTo : public IntervalAction {
-public:
+  public:
     static ScaleTo* create(double d, double s);
     static ScaleTo* create(double d, double sx, double sy);
     ScaleTo(double d, double sx, double sy) : IntervalAction(d), endX_(sx), endY_(sy) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
-protected:
+
+  protected:
     double startX_ = 1, startY_ = 1, endX_, endY_, deltaX_ = 0, deltaY_ = 0;
 };
 
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(double d, double s);
     static ScaleBy* create(double d, double sx, double sy);
     ScaleBy(double d, double sx, double sy) : ScaleTo(d, sx, sy) {}
@@ -201,76 +217,81 @@ public:
 };
 
 class RotateTo : public IntervalAction {
-public:
+  public:
     static RotateTo* create(double d, double degrees);
     RotateTo(double d, double a) : IntervalAction(d), end_(a) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
-protected:
+
+  protected:
     double start_ = 0, end_, delta_ = 0;
 };
 
 class RotateBy : public IntervalAction {
-public:
+  public:
     static RotateBy* create(double d, double degrees);
     RotateBy(double d, double a) : IntervalAction(d), delta_(a) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
-private:
+
+  private:
     double start_ = 0, delta_;
 };
 
 class FadeTo : public IntervalAction {
-public:
+  public:
     static FadeTo* create(double d, int opacity);
     FadeTo(double d, int o) : IntervalAction(d), to_(o) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
-protected:
+
+  protected:
     int from_ = 255, to_;
 };
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(double d);
     using FadeTo::FadeTo;
 };
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(double d);
     using FadeTo::FadeTo;
 };
 
 class TintTo : public IntervalAction {
-public:
+  public:
     static TintTo* create(double d, int r, int g, int b);
     TintTo(double d, Color3 c) : IntervalAction(d), to_(c) {}
     void startWithTarget(Node* target) override;
     void update(double t) override;
-private:
+
+  private:
     Color3 from_, to_;
 };
 
 // Drives a node that shows a percentage (the progress timer).
 class PercentageTarget {
-public:
+  public:
     virtual ~PercentageTarget() = default;
     virtual void setPercentage(double percent) = 0;
     virtual double getPercentage() const = 0;
 };
 
 class ProgressFromTo : public IntervalAction {
-public:
+  public:
     static ProgressFromTo* create(double d, double from, double to);
     ProgressFromTo(double d, double from, double to) : IntervalAction(d), from_(from), to_(to) {}
     void update(double t) override;
-protected:
+
+  protected:
     double from_, to_;
 };
 
 class ProgressTo : public ProgressFromTo {
-public:
+  public:
     static ProgressTo* create(double d, double to);
     ProgressTo(double d, double to) : ProgressFromTo(d, 0, to) {}
     void startWithTarget(Node* target) override;
@@ -278,7 +299,7 @@ public:
 
 // --- composites -----------------------------------------------------------------
 class Sequence : public Action {
-public:
+  public:
     static Sequence* create(std::vector<Action*> actions);
     template <class... A>
     static Sequence* createWith(A*... actions) {
@@ -289,14 +310,15 @@ public:
     void update(double t) override;
     double getDuration() const override;
     void stop() override;
-private:
+
+  private:
     std::vector<RefPtr<Action>> actions_;
     size_t current_ = 0;
     double elapsed_ = 0;
 };
 
 class Spawn : public Action {
-public:
+  public:
     static Spawn* create(std::vector<Action*> actions);
     template <class... A>
     static Spawn* createWith(A*... actions) {
@@ -307,14 +329,15 @@ public:
     void update(double t) override;
     double getDuration() const override;
     void stop() override;
-private:
+
+  private:
     std::vector<RefPtr<Action>> actions_;
     std::vector<bool> finished_;
     double elapsed_ = 0;
 };
 
 class Repeat : public Action {
-public:
+  public:
     static Repeat* create(Action* inner, int times);
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
@@ -322,7 +345,8 @@ public:
     double getDuration() const override;
     void stop() override;
     Action* getInner() const { return inner_.get(); }
-private:
+
+  private:
     RefPtr<Action> inner_;
     int times_ = 1;
     int count_ = 0;
@@ -330,23 +354,25 @@ private:
 };
 
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(Action* inner);
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
     void stop() override;
     Action* getInner() const { return inner_.get(); }
-private:
+
+  private:
     RefPtr<Action> inner_;
 };
 
 // Runs a callback every interval; the first run comes one interval after start.
 class Timer : public Action {
-public:
+  public:
     static Timer* create(std::function<void(double)> fn, double interval);
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
-private:
+
+  private:
     std::function<void(double)> fn_;
     double interval_ = 0;
     double accumulated_ = 0;
@@ -354,10 +380,11 @@ private:
 
 // Runs a callback with the frame's elapsed time at every step.
 class PerFrame : public Action {
-public:
+  public:
     static PerFrame* create(std::function<void(double)> fn);
     double advance(double dt) override;
-private:
+
+  private:
     std::function<void(double)> fn_;
 };
 

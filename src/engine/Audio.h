@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void playMusic(const std::string& path, bool loop) {}
     virtual void stopMusic() {}
@@ -24,7 +24,7 @@ public:
 };
 
 class AudioEngine {
-public:
+  public:
     static AudioEngine& instance();
 
     void preloadMusic(const std::string& path);
@@ -60,7 +60,7 @@ public:
     void setBackend(std::unique_ptr<AudioBackend> backend);
     void reset();
 
-private:
+  private:
     std::unique_ptr<AudioBackend> backend_ = std::make_unique<AudioBackend>();
     std::string music_;
     bool musicPlaying_ = false;

@@ -39,7 +39,7 @@ using TouchHandler = std::function<bool(TouchPhase phase, const Vec2& world)>;
 using KeyHandler = std::function<void(const std::string& key)>;
 
 class Director {
-public:
+  public:
     static Director& instance();
 
     // --- scenes ------------------------------------------------------------
@@ -105,7 +105,7 @@ public:
     // next test or the next start of the game.
     void reset();
 
-private:
+  private:
     Director() = default;
     void applyPendingScene();
     void startScene(Scene* scene);
@@ -138,6 +138,7 @@ private:
     bool paused_ = false;
     bool ended_ = false;
     Renderer* renderer_ = nullptr;
+    Vec2 lastTouch_;
 
     std::vector<WeakRef<Node>> actionNodes_;
     std::vector<TouchListener> touchListeners_;

@@ -20,14 +20,14 @@ double inOut(double t, double rate);
 }  // namespace ease
 
 class EaseAction : public IntervalAction {
-public:
+  public:
     static EaseAction* create(Action* inner, std::function<double(double)> curve);
     void startWithTarget(Node* target) override;
     void update(double t) override;
     void stop() override;
     Action* getInner() const { return inner_.get(); }
 
-private:
+  private:
     EaseAction(Action* inner, std::function<double(double)> curve);
     RefPtr<Action> inner_;
     std::function<double(double)> curve_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class FileUtils {
-public:
+  public:
     static FileUtils& instance();
 
     void setResourceRoot(const std::string& dir) { root_ = dir; }
@@ -31,7 +31,7 @@ public:
 
     void reset();
 
-private:
+  private:
     std::string root_ = ".";
     std::vector<std::string> searchPaths_;
     std::string writable_ = "/tmp/";

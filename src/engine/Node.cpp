@@ -19,16 +19,23 @@ uint64_t nextArrival() {
 
 const char* nodeEventName(NodeEvent event) {
     switch (event) {
-        case NodeEvent::Enter: return "enter";
-        case NodeEvent::Exit: return "exit";
-        case NodeEvent::EnterTransitionFinish: return "enterTransitionFinish";
-        case NodeEvent::ExitTransitionStart: return "exitTransitionStart";
-        case NodeEvent::Cleanup: return "cleanup";
+        case NodeEvent::Enter:
+            return "enter";
+        case NodeEvent::Exit:
+            return "exit";
+        case NodeEvent::EnterTransitionFinish:
+            return "enterTransitionFinish";
+        case NodeEvent::ExitTransitionStart:
+            return "exitTransitionStart";
+        case NodeEvent::Cleanup:
+            return "cleanup";
     }
     return "";
 }
 
-Node* Node::create() { return new Node(); }
+Node* Node::create() {
+    return new Node();
+}
 
 Node::Node() = default;
 
@@ -43,8 +50,12 @@ Node::~Node() {
 
 // --- tree ---------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->z_ : 0, child ? child->tag_ : 0); }
-void Node::addChild(Node* child, int z) { addChild(child, z, child ? child->tag_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->z_ : 0, child ? child->tag_ : 0);
+}
+void Node::addChild(Node* child, int z) {
+    addChild(child, z, child ? child->tag_ : 0);
+}
 
 void Node::addChild(Node* child, int z, int tag) {
     if (!child || child == this) return;
@@ -89,13 +100,17 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> snapshot = children_;
@@ -139,7 +154,9 @@ Affine Node::nodeToWorldTransform() const {
     return t;
 }
 
-Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+Affine Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverse();
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& world) const {
     return worldToNodeTransform().apply(world);
@@ -160,8 +177,12 @@ static Rect boundsOf(const Affine& t, const Size& s) {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-Rect Node::boundingBoxInWorld() const { return boundsOf(nodeToWorldTransform(), contentSize_); }
-Rect Node::getBoundingBox() const { return boundsOf(nodeToParentTransform(), contentSize_); }
+Rect Node::boundingBoxInWorld() const {
+    return boundsOf(nodeToWorldTransform(), contentSize_);
+}
+Rect Node::getBoundingBox() const {
+    return boundsOf(nodeToParentTransform(), contentSize_);
+}
 
 // --- node events ----------------------------------------------------------------
 
@@ -260,7 +281,8 @@ size_t Node::getNumberOfRunningActions() const {
 }
 
 Action* Node::scheduleOnce(std::function<void()> fn, double delay) {
-    return runAction(Sequence::createWith(DelayTime::create(delay), CallFunc::create(std::move(fn))));
+    return runAction(
+        Sequence::createWith(DelayTime::create(delay), CallFunc::create(std::move(fn))));
 }
 
 Action* Node::schedule(std::function<void(double)> fn, double interval) {
@@ -301,14 +323,17 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, double paren
     Affine t = parentTransform * nodeToParentTransform();
     std::vector<Node*> ordered = getChildrenInDrawOrder();
     size_t i = 0;
-    for (; i < ordered.size() && ordered[i]->z_ < 0; ++i) ordered[i]->visit(renderer, t, parentAlpha);
+    for (; i < ordered.size() && ordered[i]->z_ < 0; ++i)
+        ordered[i]->visit(renderer, t, parentAlpha);
     draw(renderer, t, parentAlpha);
     for (; i < ordered.size(); ++i) ordered[i]->visit(renderer, t, parentAlpha);
 }
 
 // --- plain and colour layers -------------------------------------------------------
 
-LayerNode* LayerNode::create() { return new LayerNode(); }
+LayerNode* LayerNode::create() {
+    return new LayerNode();
+}
 
 LayerNode::LayerNode() {
     setIgnoreAnchorPointForPosition(true);

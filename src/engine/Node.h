@@ -26,7 +26,7 @@ struct ActionSlot {
 };
 
 class Node : public Ref {
-public:
+  public:
     static Node* create();
     Node();
     ~Node() override;
@@ -157,10 +157,10 @@ public:
     virtual void visit(Renderer& renderer, const Affine& parentTransform, double parentAlpha);
     virtual void draw(Renderer& renderer, const Affine& transform, double alpha) {}
 
-protected:
+  protected:
     void dispatchEvent(NodeEvent event);
 
-private:
+  private:
     void insertChild(Node* child, int z, int tag);
     void detachChild(Node* child, bool cleanup);
 
@@ -188,7 +188,7 @@ private:
 
 // The engine's plain layer: as large as the visible area, placed by its corner.
 class LayerNode : public Node {
-public:
+  public:
     static LayerNode* create();
     LayerNode();
     std::string className() const override { return "Layer"; }
@@ -196,7 +196,7 @@ public:
 
 // A solid colour rectangle.
 class ColorLayer : public LayerNode {
-public:
+  public:
     static ColorLayer* create(const Color4& color, double width, double height);
     static ColorLayer* create(const Color4& color);
     std::string className() const override { return "LayerColor"; }

@@ -20,7 +20,7 @@ struct PlatformProfile {
 const char* osName(OsKind os);
 
 class Platform {
-public:
+  public:
     static Platform& instance();
     void setProfile(const PlatformProfile& profile);
     const PlatformProfile& profile() const { return profile_; }
@@ -29,7 +29,7 @@ public:
 
     const Size& getFrameSize() const { return profile_.frameSize; }
     // Fixed width: the scale is frame width / design width, and the visible height
-    // follows the frame's shape. The design height becomes the visible height.
+    // follows the frame's shape; the design size itself is kept as given.
     void setDesignResolutionSize(double width, double height);
     const Size& getDesignResolutionSize() const { return design_; }
     const Size& getVisibleSize() const { return visible_; }
@@ -37,7 +37,7 @@ public:
     // Frame pixels per design point.
     double getScale() const { return scale_; }
 
-private:
+  private:
     PlatformProfile profile_;
     Size design_{640, 1136};
     Size visible_{640, 1136};

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static Random& instance();
     void seed(uint64_t seed);
     void seedFromClock();
@@ -18,7 +18,7 @@ public:
     // Once seeded by a test or the runner, seedFromClock keeps that seed.
     void lockSeed(bool locked) { locked_ = locked; }
 
-private:
+  private:
     std::mt19937_64 gen_{1};
     bool locked_ = false;
 };

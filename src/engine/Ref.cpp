@@ -4,13 +4,17 @@
 
 namespace engine {
 
-Ref::Ref() { AutoreleasePool::instance().add(this); }
+Ref::Ref() {
+    AutoreleasePool::instance().add(this);
+}
 
 Ref::~Ref() {
     if (weak_) weak_->object = nullptr;
 }
 
-void Ref::retain() { ++refCount_; }
+void Ref::retain() {
+    ++refCount_;
+}
 
 void Ref::release() {
     assert(refCount_ > 0);
@@ -35,7 +39,9 @@ AutoreleasePool& AutoreleasePool::instance() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     while (!objects_.empty()) {

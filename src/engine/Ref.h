@@ -22,7 +22,7 @@ struct WeakCell {
 };
 
 class Ref {
-public:
+  public:
     Ref();
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -37,28 +37,30 @@ public:
 
     std::shared_ptr<WeakCell> weakCell();
 
-private:
+  private:
     int refCount_ = 1;
     std::shared_ptr<WeakCell> weak_;
 };
 
 // Holds the deferred releases until the end of the frame.
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& instance();
+    // What is still pending when the program ends is released then.
+    ~AutoreleasePool() { drain(); }
     void add(Ref* object);
     // Runs the pending releases, including those added while draining.
     void drain();
     size_t pending() const { return objects_.size(); }
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
 // A handle that keeps nothing alive and reads null once its object is gone.
 template <class T>
 class WeakRef {
-public:
+  public:
     WeakRef() = default;
     WeakRef(T* object) : cell_(object ? object->weakCell() : nullptr) {}
     T* get() const { return cell_ && cell_->object ? static_cast<T*>(cell_->object) : nullptr; }
@@ -67,14 +69,14 @@ public:
     bool expired() const { return get() == nullptr; }
     bool operator==(const WeakRef& other) const { return get() == other.get(); }
 
-private:
+  private:
     std::shared_ptr<WeakCell> cell_;
 };
 
 // A strong handle: retains on copy, releases on destruction.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* object) : object_(object) {
         if (object_) object_->retain();
@@ -94,7 +96,7 @@ public:
     explicit operator bool() const { return object_ != nullptr; }
     void reset() { RefPtr().swapWith(*this); }
 
-private:
+  private:
     void swapWith(RefPtr& other) { std::swap(object_, other.object_); }
     T* object_ = nullptr;
 };

@@ -10,15 +10,15 @@ class Texture2D;
 
 struct TexturedQuad {
     const Texture2D* texture = nullptr;
-    Rect sourceRect;    // in texture pixels, rows counted from the top
+    Rect sourceRect;  // in texture pixels, rows counted from the top
     bool rotated = false;
-    Size size;          // drawn size in node units, from (0,0) to (w,h)
-    Vec2 offset;        // where the quad's bottom-left sits in node units
+    Size size;    // drawn size in node units, from (0,0) to (w,h)
+    Vec2 offset;  // where the quad's bottom-left sits in node units
     bool flipX = false, flipY = false;
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // A solid rectangle from (0,0) to size in the node's space.
     virtual void fillRect(const Affine& transform, const Size& size, const Color3& color,
@@ -28,7 +28,7 @@ public:
 };
 
 class NullRenderer : public Renderer {
-public:
+  public:
     void fillRect(const Affine&, const Size&, const Color3&, double) override {}
     void drawQuad(const Affine&, const TexturedQuad&, const Color3&, double) override {}
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     Scene();
     std::string className() const override { return "Scene"; }
@@ -24,7 +24,7 @@ public:
 
     virtual bool isTransition() const { return false; }
 
-private:
+  private:
     std::string moduleName_;
 };
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class TransitionCrossFade : public Scene {
-public:
+  public:
     static TransitionCrossFade* create(double duration, Scene* incoming);
     ~TransitionCrossFade() override;
     std::string className() const override { return "TransitionCrossFade"; }
@@ -31,7 +31,7 @@ public:
     bool tick(double dt);
     void visit(Renderer& renderer, const Affine& parentTransform, double parentAlpha) override;
 
-private:
+  private:
     double duration_ = 0;
     double elapsed_ = 0;
     Scene* incoming_ = nullptr;

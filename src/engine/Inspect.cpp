@@ -1,0 +1,54 @@
+#include "engine/Inspect.h"
+
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+namespace {
+std::function<StateLines()>& dumper() {
+    static std::function<StateLines()> d;
+    return d;
+}
+
+void dumpNode(const Node* node, int depth, std::ostringstream& out) {
+    const Vec2& p = node->getPosition();
+    const Size& s = node->getContentSize();
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << node->className()
+        << " tag=" << node->getTag() << " z=" << node->getLocalZOrder()
+        << format(" pos=(%.1f,%.1f) size=(%.1f,%.1f) scale=(%.3g,%.3g)", p.x, p.y, s.width,
+                  s.height, node->getScaleX(), node->getScaleY())
+        << " visible=" << (node->isVisible() ? 1 : 0) << " opacity=" << node->getOpacity();
+    std::string picture = node->picturePath();
+    if (!picture.empty()) out << " picture=" << picture;
+    out << '\n';
+    for (const Node* child : node->getChildrenInDrawOrder()) dumpNode(child, depth + 1, out);
+}
+}  // namespace
+
+void setStateDumper(std::function<StateLines()> d) {
+    dumper() = std::move(d);
+}
+
+StateLines dumpState() {
+    return dumper() ? dumper()() : StateLines{};
+}
+
+std::string dumpTree(const Node* root) {
+    if (!root) return {};
+    std::ostringstream out;
+    dumpNode(root, 0, out);
+    return out.str();
+}
+
+Node* findVisibleByTag(Node* root, int tag) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->getTag() == tag) return root;
+    for (Node* child : root->getChildrenInDrawOrder())
+        if (Node* hit = findVisibleByTag(child, tag)) return hit;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A fresh engine for every test: no scenes, no listeners, default clock, and a log
+// that the test can read.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+
+class EngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Director::instance().reset();
+        engine::AudioEngine::instance().reset();
+        engine::Platform::instance().setProfile({});
+        engine::Platform::instance().setDesignResolutionSize(640, 1136);
+        engine::setLogSink([this](const std::string& line) { log.push_back(line); });
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        engine::setLogSink(nullptr);
+    }
+
+    // Starts a scene and returns it; the director owns it.
+    engine::Scene* runNewScene() {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::instance().runWithScene(scene);
+        return scene;
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::instance().step();
+    }
+    double now() const { return engine::Director::instance().getTotalTime(); }
+
+    std::vector<std::string> log;
+};
