@@ -42,7 +42,7 @@ struct PickResult {
     using type = T;
 };
 template <class... A>
-struct PickResult<void, A...> : std::common_type<std::decay_t<A>...> {};
+struct PickResult<void, A...> : std::common_type<std::decay_t<const A>...> {};
 
 }  // namespace detail
 
