@@ -93,13 +93,14 @@ void holdLoadingPage() {
 }
 
 void preloadFirstResources() {
-    const PreloadTable* lists = nullptr;
-    engine::guarded(
-        [&] { lists = &ModuleRegistry::instance().table<PreloadTable>(kPreloadListsModule); });
+    // A missing preload module was reported when it failed to load: preload nothing.
     static const PreloadTable none;
-    if (!lists) lists = &none;
+    ModuleRegistry& modules = ModuleRegistry::instance();
+    const PreloadTable& lists = modules.isLoaded(kPreloadListsModule)
+                                    ? modules.table<PreloadTable>(kPreloadListsModule)
+                                    : none;
     for (const char* name : {"global", "home"}) {
-        const PreloadList& list = (*lists)[name];
+        const PreloadList& list = lists[name];
         G::loadResources(list.images, list.sounds, list.musics);
     }
 }

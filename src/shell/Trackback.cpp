@@ -36,6 +36,8 @@ void logCallStack() {
     // Frame 0 is this function and frame 1 the handler itself: start at the caller.
     for (int i = 2; i < count; ++i) {
         std::string frame = symbols ? readableFrame(symbols.get()[i]) : std::string("?");
+        // The standard library's call plumbing says nothing about where the error was.
+        if (frame.find("(std::") != std::string::npos) continue;
         engine::logLine("\t" + frame);
     }
 }
