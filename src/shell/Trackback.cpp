@@ -37,7 +37,8 @@ void logCallStack() {
     for (int i = 2; i < count; ++i) {
         std::string frame = symbols ? readableFrame(symbols.get()[i]) : std::string("?");
         // The standard library's call plumbing says nothing about where the error was.
-        if (frame.find("(std::") != std::string::npos) continue;
+        size_t name = frame.find('(');
+        if (name != std::string::npos && frame.compare(name + 1, 5, "std::") == 0) continue;
         engine::logLine("\t" + frame);
     }
 }
