@@ -24,15 +24,13 @@ TEST_P(SplitLines, GivesTheLinesOfTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitLines,
-    ::testing::Values(
-        SplitCase{"lf", "a\nb", {"a", "b"}},
-        SplitCase{"crlf", "a\r\nb", {"a", "b"}},
-        SplitCase{"cr", "a\rb", {"a", "b"}},
-        SplitCase{"oneBlankLineInLfDisappears", "a\n\nb", {"a", "b"}},
-        SplitCase{"twoBlankLinesInLfLeaveOne", "a\n\n\nb", {"a", "", "b"}},
-        SplitCase{"blankLineInCrlfStays", "a\r\n\r\nb", {"a", "", "b"}},
-        SplitCase{"finalLineEndGivesAnEmptyLine", "a\nb\n", {"a", "b", ""}},
-        SplitCase{"emptyText", "", {""}}),
+    ::testing::Values(SplitCase{"lf", "a\nb", {"a", "b"}}, SplitCase{"crlf", "a\r\nb", {"a", "b"}},
+                      SplitCase{"cr", "a\rb", {"a", "b"}},
+                      SplitCase{"oneBlankLineInLfDisappears", "a\n\nb", {"a", "b"}},
+                      SplitCase{"twoBlankLinesInLfLeaveOne", "a\n\n\nb", {"a", "", "b"}},
+                      SplitCase{"blankLineInCrlfStays", "a\r\n\r\nb", {"a", "", "b"}},
+                      SplitCase{"finalLineEndGivesAnEmptyLine", "a\nb\n", {"a", "b", ""}},
+                      SplitCase{"emptyText", "", {""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FieldCase {
@@ -50,8 +48,7 @@ TEST_P(ParseLine, GivesTheUntrimmedFields) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseLine,
     ::testing::Values(
-        FieldCase{"plain", "a,b,c", {"a", "b", "c"}},
-        FieldCase{"emptyLineHasNoFields", "", {}},
+        FieldCase{"plain", "a,b,c", {"a", "b", "c"}}, FieldCase{"emptyLineHasNoFields", "", {}},
         FieldCase{"trailingSeparatorAddsNoField", "key,", {"key"}},
         FieldCase{"emptyFieldsBetweenSeparators", ",a,,b", {"", "a", "", "b"}},
         FieldCase{"untrimmed", " a , b ", {" a ", " b "}},
@@ -77,10 +74,21 @@ struct NumberCase {
 
 TEST(ReadNumber, DecimalAndHexWithWhiteSpaceAround) {
     const NumberCase cases[] = {
-        {"7", 7},       {" -2.5 ", -2.5}, {"1e3", 1000}, {".5", 0.5}, {"5.", 5},
-        {"0x1F", 31},   {"\t0XfF\n", 255}, {"-0x10", -16}, {"", std::nullopt},
-        {"x", std::nullopt}, {"1e", std::nullopt}, {"0x", std::nullopt}, {"1 2", std::nullopt},
-        {"nan", std::nullopt}, {"+", std::nullopt},
+        {"7", 7},
+        {" -2.5 ", -2.5},
+        {"1e3", 1000},
+        {".5", 0.5},
+        {"5.", 5},
+        {"0x1F", 31},
+        {"\t0XfF\n", 255},
+        {"-0x10", -16},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+        {"1e", std::nullopt},
+        {"0x", std::nullopt},
+        {"1 2", std::nullopt},
+        {"nan", std::nullopt},
+        {"+", std::nullopt},
     };
     for (const NumberCase& c : cases) EXPECT_EQ(ConfigCSV::readNumber(c.text), c.value) << c.text;
 }
