@@ -15,6 +15,7 @@
 #include "shell/DesktopAdStub.h"
 #include "shell/DevicePickers.h"
 #include "shell/GameState.h"
+#include "shell/LayerWiring.h"
 #include "shell/LifecycleHooks.h"
 #include "shell/LoadResources.h"
 #include "shell/Log.h"
@@ -173,6 +174,7 @@ const std::vector<std::string>& startupModules() {
 
 void startGame() {
     setHostDesignPolicy();
+    connectLayers();
     ModuleRegistry::instance().unloadAll();
     native::AdsPopupManager::replaceShared(nullptr);
     adShownNote = false;

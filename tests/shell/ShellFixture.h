@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Ref.h"
+#include "layers/LayerServices.h"
 #include "native/AdsPopupManager.h"
 #include "native/Flurry.h"
 #include "native/NativeHost.h"
@@ -74,6 +75,7 @@ class ShellTest : public ::testing::Test {
         shell::ModuleRegistry::instance().clearSelections();
         shell::installMedia(defaultMediaForTests());
         shell::installLayerHooks(quietLayerHooks());
+        resetLayerServices();
     }
 
     // Pictures "load" when their file exists in the resource folder.
