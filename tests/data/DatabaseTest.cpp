@@ -102,7 +102,8 @@ TEST_P(Database, TheHomeTableHoldsItsGroupsAndTheMoreGamesRecord) {
     for (const auto& [group, count] : lists) {
         EXPECT_EQ(G::home[group].length(), count) << group;
         const data::Table& last = G::home[group][static_cast<int>(count)];
-        EXPECT_EQ(last.text("image"), "images/home/" + group + "/" + std::to_string(count) + ".png");
+        EXPECT_EQ(last.text("image"),
+                  "images/home/" + group + "/" + std::to_string(count) + ".png");
         EXPECT_EQ(last.number("x"), last.number("native_x") - pick(64, 64, 0));
         EXPECT_EQ(last.number("y"), last.number("native_y"));
     }
@@ -183,8 +184,8 @@ TEST(DataTable, AMissingKeyIsReportedWithItsPath) {
 // Every picture path and size in the manifest fragments.
 std::map<std::string, std::string> manifestSizes() {
     std::map<std::string, std::string> sizes;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(MAKEOVER_SOURCE_DIR) + "/assets/manifest")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(MAKEOVER_SOURCE_DIR) +
+                                                                 "/assets/manifest")) {
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;

@@ -46,7 +46,8 @@ class UtilsHttp : public ::testing::Test {
         ASSERT_GT(port, 0);
         serverThread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::string pattern = (std::filesystem::temp_directory_path() / "makeover-http-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "makeover-http-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         writable = pattern;
         engine::FileUtils::instance().setWritablePath(writable.string());

@@ -47,7 +47,8 @@ TEST_F(UtilsTest, TwoButtonAlertAnswersYesOrCancel) {
         AlertAnswer answer;
         const char* event;
     };
-    for (const Case& c : {Case{AlertAnswer::Yes, "alertViewYes"}, Case{AlertAnswer::Cancel, "alertViewCancel"}}) {
+    for (const Case& c :
+         {Case{AlertAnswer::Yes, "alertViewYes"}, Case{AlertAnswer::Cancel, "alertViewCancel"}}) {
         std::string event;
         engine::Ref* sender = nullptr;
         Utils::sharedUtils()->startAlertView("Quit", "Really?", "Yes", "Cancel",
@@ -140,8 +141,9 @@ TEST_F(UtilsTest, SavingToThePhotoAlbumCopiesThePictureAndAnswersOnTheNextStep) 
     Utils::sharedUtils()->saveToPhotosAlbum((dir / "none.jpg").string(), record);
     EXPECT_TRUE(events.empty());
     engine::Director::instance().step();
-    EXPECT_EQ(events, (std::vector<std::string>{"saveToPhotosAlbumSuccess", "saveToPhotosAlbumSuccess",
-                                                "saveToPhotosAlbumFailed"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"saveToPhotosAlbumSuccess", "saveToPhotosAlbumSuccess",
+                                        "saveToPhotosAlbumFailed"}));
     EXPECT_TRUE(fs::exists(dir / "album" / "screenshot.jpg"));
     EXPECT_TRUE(fs::exists(dir / "album" / "screenshot-2.jpg"));  // no photo overwritten
     EXPECT_EQ(native::NativeSettings::instance().savedPhotos.size(), 2u);
@@ -164,7 +166,8 @@ TEST_F(UtilsTest, FilesFeedAddressAndOpenedUrls) {
     Utils::sharedUtils()->openURL("https://example.com/app");
     Utils::rateUsGP();
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/app"});
-    EXPECT_EQ(Utils::openedUrls(), (std::vector<std::string>{"https://example.com/app", "rateUsGP"}));
+    EXPECT_EQ(Utils::openedUrls(),
+              (std::vector<std::string>{"https://example.com/app", "rateUsGP"}));
 }
 
 TEST_F(UtilsTest, PauseAndResumeTheGame) {

@@ -25,14 +25,13 @@ class AdEvents : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         Layer::setGlobalTouchIntercepted(false);
-        shell::registerScene(
-            "scene_home",
-            [](const shell::SceneArgs&) {
-                engine::Scene* scene = engine::Scene::create();
-                scene->addChild(Layer::create());
-                return scene;
-            },
-            {.variant = "ad-test"});
+        shell::registerScene("scene_home",
+                             [](const shell::SceneArgs&) {
+                                 engine::Scene* scene = engine::Scene::create();
+                                 scene->addChild(Layer::create());
+                                 return scene;
+                             },
+                             {.variant = "ad-test"});
         shell::ModuleRegistry::instance().select("scene_home", "ad-test");
     }
     void TearDown() override {
@@ -73,11 +72,11 @@ struct EventCase {
     OsKind os;
     const char* event;
     bool touchRunning;
-    bool paused;          // the game stands still afterwards
-    bool note;            // the Android ad-shown note afterwards
-    bool intercepted;     // the global touch-intercepted flag afterwards
-    bool touchEndSent;    // the root got "ended" at the canvas centre
-    bool sceneHeardIt;    // the running scene's ad handler got the event
+    bool paused;        // the game stands still afterwards
+    bool note;          // the Android ad-shown note afterwards
+    bool intercepted;   // the global touch-intercepted flag afterwards
+    bool touchEndSent;  // the root got "ended" at the canvas centre
+    bool sceneHeardIt;  // the running scene's ad handler got the event
 };
 
 class EveryEvent : public AdEvents, public ::testing::WithParamInterface<EventCase> {};
@@ -87,8 +86,10 @@ TEST_P(EveryEvent, AnswersAsThePlatformWants) {
     start(c.os);
     // Start from an ad on screen for the dismiss events.
     if (shell::isAdDismissEvent(c.event)) {
-        if (c.os == OsKind::Android) shell::adShownNote = true;
-        else engine::Director::instance().pause();
+        if (c.os == OsKind::Android)
+            shell::adShownNote = true;
+        else
+            engine::Director::instance().pause();
     }
     root->touchHasBegan = c.touchRunning;
     clearLog();
@@ -104,35 +105,55 @@ TEST_P(EveryEvent, AnswersAsThePlatformWants) {
         EXPECT_EQ(sent[0].phase, engine::TouchPhase::Ended);
         EXPECT_NEAR(sent[0].point.x, 320, 1e-9);
         EXPECT_NEAR(sent[0].point.y, 480, 1e-9);  // the canvas origin (89.17) is not added
-        EXPECT_TRUE(logged("++++++ touchEnded sent after interstitial ads / news blast dismissed ++++++"));
+        EXPECT_TRUE(
+            logged("++++++ touchEnded sent after interstitial ads / news blast dismissed ++++++"));
     }
     if (c.intercepted) {
-        EXPECT_TRUE(logged("++++++ global touch intercepted flag set after interstitial ads / "
-                           "news blast dismissed ++++++"));
+        EXPECT_TRUE(
+            logged("++++++ global touch intercepted flag set after interstitial ads / "
+                   "news blast dismissed ++++++"));
     }
-    EXPECT_EQ(heard, c.sceneHeardIt ? std::vector<std::string>{c.event} : std::vector<std::string>{});
+    EXPECT_EQ(heard,
+              c.sceneHeardIt ? std::vector<std::string>{c.event} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, EveryEvent,
     ::testing::Values(
-        EventCase{"iosInterstitialShows", OsKind::Ios, "interstitialDidShow", false, true, false, false, false, true},
-        EventCase{"iosNewsblastShows", OsKind::Ios, "newsblastDidShow", false, true, false, false, false, false},
-        EventCase{"iosBannerModalShows", OsKind::Ios, "willPresentModalViewForBanner", false, true, false, false, false, false},
-        EventCase{"iosDismissWithFingerDown", OsKind::Ios, "interstitialDidDismiss", true, false, false, false, true, false},
-        EventCase{"iosDismissWithoutTouch", OsKind::Ios, "interstitialDidDismiss", false, false, false, true, false, false},
-        EventCase{"iosNewsblastOk", OsKind::Ios, "newsblastDidClickOK", false, false, false, true, false, false},
-        EventCase{"iosNewsblastCancel", OsKind::Ios, "newsblastDidClickCancel", true, false, false, false, true, false},
-        EventCase{"iosBannerModalDismissed", OsKind::Ios, "didDismissModalViewForBanner", false, false, false, true, false, false},
-        EventCase{"iosOtherEvent", OsKind::Ios, "somethingElse", true, false, false, false, false, false},
-        EventCase{"androidInterstitialShows", OsKind::Android, "interstitialDidShow", false, false, true, false, false, true},
-        EventCase{"androidNewsblastShows", OsKind::Android, "newsblastDidShow", false, false, true, false, false, false},
-        EventCase{"androidBannerModalShows", OsKind::Android, "willPresentModalViewForBanner", false, false, true, false, false, false},
-        EventCase{"androidDismissWithFingerDown", OsKind::Android, "interstitialDidDismiss", true, false, false, true, false, false},
-        EventCase{"androidNewsblastOk", OsKind::Android, "newsblastDidClickOK", false, false, false, true, false, false},
-        EventCase{"androidNewsblastCancel", OsKind::Android, "newsblastDidClickCancel", false, false, false, true, false, false},
-        EventCase{"androidBannerModalDismissed", OsKind::Android, "didDismissModalViewForBanner", false, false, false, true, false, false},
-        EventCase{"androidOtherEvent", OsKind::Android, "somethingElse", false, false, false, false, false, false}),
+        EventCase{"iosInterstitialShows", OsKind::Ios, "interstitialDidShow", false, true, false,
+                  false, false, true},
+        EventCase{"iosNewsblastShows", OsKind::Ios, "newsblastDidShow", false, true, false, false,
+                  false, false},
+        EventCase{"iosBannerModalShows", OsKind::Ios, "willPresentModalViewForBanner", false, true,
+                  false, false, false, false},
+        EventCase{"iosDismissWithFingerDown", OsKind::Ios, "interstitialDidDismiss", true, false,
+                  false, false, true, false},
+        EventCase{"iosDismissWithoutTouch", OsKind::Ios, "interstitialDidDismiss", false, false,
+                  false, true, false, false},
+        EventCase{"iosNewsblastOk", OsKind::Ios, "newsblastDidClickOK", false, false, false, true,
+                  false, false},
+        EventCase{"iosNewsblastCancel", OsKind::Ios, "newsblastDidClickCancel", true, false, false,
+                  false, true, false},
+        EventCase{"iosBannerModalDismissed", OsKind::Ios, "didDismissModalViewForBanner", false,
+                  false, false, true, false, false},
+        EventCase{"iosOtherEvent", OsKind::Ios, "somethingElse", true, false, false, false, false,
+                  false},
+        EventCase{"androidInterstitialShows", OsKind::Android, "interstitialDidShow", false, false,
+                  true, false, false, true},
+        EventCase{"androidNewsblastShows", OsKind::Android, "newsblastDidShow", false, false, true,
+                  false, false, false},
+        EventCase{"androidBannerModalShows", OsKind::Android, "willPresentModalViewForBanner",
+                  false, false, true, false, false, false},
+        EventCase{"androidDismissWithFingerDown", OsKind::Android, "interstitialDidDismiss", true,
+                  false, false, true, false, false},
+        EventCase{"androidNewsblastOk", OsKind::Android, "newsblastDidClickOK", false, false, false,
+                  true, false, false},
+        EventCase{"androidNewsblastCancel", OsKind::Android, "newsblastDidClickCancel", false,
+                  false, false, true, false, false},
+        EventCase{"androidBannerModalDismissed", OsKind::Android, "didDismissModalViewForBanner",
+                  false, false, false, true, false, false},
+        EventCase{"androidOtherEvent", OsKind::Android, "somethingElse", false, false, false, false,
+                  false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdEvents, AfterAnIosDismissTheNextTouchIsHandledAndClearsTheFlag) {

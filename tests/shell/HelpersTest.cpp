@@ -75,15 +75,14 @@ TEST_P(RetainHelpers, ActOnTheCountsButNeverOnAParentsReference) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, RetainHelpers,
-    ::testing::Values(RetainCase{"one", 1, false, 1, 1, 1, -1},
-                      RetainCase{"two", 2, false, 2, 1, 1, -1},
-                      RetainCase{"five", 5, false, 2, 1, 1, -1},
-                      RetainCase{"oneHeldByParent", 1, true, 1, 1, 1, 1},
-                      RetainCase{"twoWithParent", 2, true, 2, 1, 2, 1},
-                      RetainCase{"fiveWithParent", 5, true, 2, 1, 2, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, RetainHelpers,
+                         ::testing::Values(RetainCase{"one", 1, false, 1, 1, 1, -1},
+                                           RetainCase{"two", 2, false, 2, 1, 1, -1},
+                                           RetainCase{"five", 5, false, 2, 1, 1, -1},
+                                           RetainCase{"oneHeldByParent", 1, true, 1, 1, 1, 1},
+                                           RetainCase{"twoWithParent", 2, true, 2, 1, 2, 1},
+                                           RetainCase{"fiveWithParent", 5, true, 2, 1, 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RetainHelpersWithoutObject, DoNothing) {
     EXPECT_FALSE(G::toSingleRetain(nullptr));
@@ -111,22 +110,34 @@ TEST_P(Preload, PreloadsListsOnlyAndCountsPicturesThatLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Preload,
-    ::testing::Values(
-        PreloadCase{"lists",
-                    G::PreloadArg{"a.png", "missing.png", "b.png"},
-                    G::PreloadArg{"s1.mp3", "s2.mp3"},
-                    G::PreloadArg{"m.mp3"},
-                    "loaded 2 images, 2 sounds and 1 musics in 0.00 seconds",
-                    {"s1.mp3", "s2.mp3"},
-                    {"m.mp3"}},
-        PreloadCase{"singlePaths", G::PreloadArg("a.png"), G::PreloadArg("s1.mp3"),
-                    G::PreloadArg(std::string("m.mp3")),
-                    "loaded 0 images, 0 sounds and 0 musics in 0.00 seconds", {}, {}},
-        PreloadCase{"none", nullptr, nullptr, nullptr,
-                    "loaded 0 images, 0 sounds and 0 musics in 0.00 seconds", {}, {}},
-        PreloadCase{"emptyLists", G::PreloadArg(std::vector<std::string>{}),
-                    G::PreloadArg(std::vector<std::string>{}), G::PreloadArg(std::vector<std::string>{}),
-                    "loaded 0 images, 0 sounds and 0 musics in 0.00 seconds", {}, {}}),
+    ::testing::Values(PreloadCase{"lists",
+                                  G::PreloadArg{"a.png", "missing.png", "b.png"},
+                                  G::PreloadArg{"s1.mp3", "s2.mp3"},
+                                  G::PreloadArg{"m.mp3"},
+                                  "loaded 2 images, 2 sounds and 1 musics in 0.00 seconds",
+                                  {"s1.mp3", "s2.mp3"},
+                                  {"m.mp3"}},
+                      PreloadCase{"singlePaths",
+                                  G::PreloadArg("a.png"),
+                                  G::PreloadArg("s1.mp3"),
+                                  G::PreloadArg(std::string("m.mp3")),
+                                  "loaded 0 images, 0 sounds and 0 musics in 0.00 seconds",
+                                  {},
+                                  {}},
+                      PreloadCase{"none",
+                                  nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  "loaded 0 images, 0 sounds and 0 musics in 0.00 seconds",
+                                  {},
+                                  {}},
+                      PreloadCase{"emptyLists",
+                                  G::PreloadArg(std::vector<std::string>{}),
+                                  G::PreloadArg(std::vector<std::string>{}),
+                                  G::PreloadArg(std::vector<std::string>{}),
+                                  "loaded 0 images, 0 sounds and 0 musics in 0.00 seconds",
+                                  {},
+                                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, SoundIsSwitchedByVolumeWithTheCurrentDefaults) {

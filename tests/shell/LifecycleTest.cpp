@@ -20,14 +20,13 @@ class Lifecycle : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         Layer::setGlobalTouchIntercepted(false);
-        shell::registerScene(
-            "scene_home",
-            [](const shell::SceneArgs&) {
-                engine::Scene* scene = engine::Scene::create();
-                scene->addChild(Layer::create());
-                return scene;
-            },
-            {.variant = "lifecycle-test"});
+        shell::registerScene("scene_home",
+                             [](const shell::SceneArgs&) {
+                                 engine::Scene* scene = engine::Scene::create();
+                                 scene->addChild(Layer::create());
+                                 return scene;
+                             },
+                             {.variant = "lifecycle-test"});
         shell::ModuleRegistry::instance().select("scene_home", "lifecycle-test");
     }
     void TearDown() override {

@@ -52,7 +52,8 @@ TEST_P(Popups, OpenAndCloseWithTheBannerAsTheFlagSays) {
     EXPECT_EQ(layer->getTouchPriority(), G::kPopupTouchPriority);
     EXPECT_EQ(parent->getTouchResponders(), std::vector<Layer*>{layer});
     // The canvas centre in the parent's coordinates, without the canvas origin.
-    EXPECT_EQ(layer->getPosition(), engine::Vec2(G::canvasSize.width / 2, G::canvasSize.height / 2));
+    EXPECT_EQ(layer->getPosition(),
+              engine::Vec2(G::canvasSize.width / 2, G::canvasSize.height / 2));
     EXPECT_EQ(ads()->bannerIsShowing(), c.showingWhileOpen);
 
     advance(0.1);
