@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include "../shell/ShellFixture.h"
+#include "engine/Guard.h"
 #include "engine/Platform.h"
 #include "shell/Common.h"
 #include "shell/Database.h"
@@ -18,15 +20,6 @@ namespace {
 
 using engine::OsKind;
 
-engine::PlatformProfile device(OsKind os, double w, double h,
-                               engine::IosTarget target = engine::IosTarget::Iphone) {
-    engine::PlatformProfile p;
-    p.os = os;
-    p.target = target;
-    p.frameSize = {w, h};
-    return p;
-}
-
 struct DeviceCase {
     const char* name;
     engine::PlatformProfile profile;
@@ -34,10 +27,10 @@ struct DeviceCase {
 };
 
 const DeviceCase kDevices[] = {
-    {"iphone4", device(OsKind::Ios, 640, 960), 0},
-    {"iphone5", device(OsKind::Ios, 640, 1136), 1},
-    {"ipad", device(OsKind::Ios, 1536, 2048, engine::IosTarget::Ipad), 2},
-    {"android", device(OsKind::Android, 1080, 1920), 1},
+    {"iphone4", deviceProfile(OsKind::Ios, 640, 960), 0},
+    {"iphone5", deviceProfile(OsKind::Ios, 640, 1136), 1},
+    {"ipad", deviceProfile(OsKind::Ios, 1536, 2048, engine::IosTarget::Ipad), 2},
+    {"android", deviceProfile(OsKind::Android, 1080, 1920), 1},
 };
 
 class Database : public ::testing::TestWithParam<DeviceCase> {
@@ -46,6 +39,7 @@ class Database : public ::testing::TestWithParam<DeviceCase> {
         engine::Platform::instance().setProfile(GetParam().profile);
         G::loadCommon();
     }
+    void TearDown() override { engine::setErrorHandler(nullptr); }
     double pick(double a, double b, double c) const {
         const double values[] = {a, b, c};
         return values[GetParam().column];
@@ -229,6 +223,7 @@ TEST(DatabaseAssets, EveryRecordPictureIsInTheManifestWithItsSize) {
         }
         EXPECT_TRUE(manifest.count(G::nilPic)) << G::nilPic;
     }
+    engine::setErrorHandler(nullptr);
 }
 
 }  // namespace

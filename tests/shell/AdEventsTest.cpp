@@ -20,25 +20,8 @@ struct SentTouch {
     engine::Vec2 point;
 };
 
-class AdEvents : public ShellTest {
+class AdEvents : public LayerHomeTest {
   protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        Layer::setGlobalTouchIntercepted(false);
-        shell::registerScene("scene_home",
-                             [](const shell::SceneArgs&) {
-                                 engine::Scene* scene = engine::Scene::create();
-                                 scene->addChild(Layer::create());
-                                 return scene;
-                             },
-                             {.variant = "ad-test"});
-        shell::ModuleRegistry::instance().select("scene_home", "ad-test");
-    }
-    void TearDown() override {
-        Layer::setGlobalTouchIntercepted(false);
-        ShellTest::TearDown();
-    }
-
     void start(OsKind os) {
         startAs(os == OsKind::Android ? deviceProfile(os, 1080, 1920)
                                       : deviceProfile(os, 750, 1334));

@@ -15,25 +15,8 @@ namespace {
 
 using engine::OsKind;
 
-class Lifecycle : public ShellTest {
+class Lifecycle : public LayerHomeTest {
   protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        Layer::setGlobalTouchIntercepted(false);
-        shell::registerScene("scene_home",
-                             [](const shell::SceneArgs&) {
-                                 engine::Scene* scene = engine::Scene::create();
-                                 scene->addChild(Layer::create());
-                                 return scene;
-                             },
-                             {.variant = "lifecycle-test"});
-        shell::ModuleRegistry::instance().select("scene_home", "lifecycle-test");
-    }
-    void TearDown() override {
-        Layer::setGlobalTouchIntercepted(false);
-        ShellTest::TearDown();
-    }
-
     void start(OsKind os) {
         writeResource("loadings/OMU/portrait/640x1136.png", "x");
         startAs(deviceProfile(os, 640, 1136));

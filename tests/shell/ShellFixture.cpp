@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
+#include "layers/Layer.h"
+#include "shell/SceneModule.h"
 
 shell::MediaHooks ShellTest::defaultMediaForTests() {
     shell::MediaHooks hooks;
@@ -27,4 +30,22 @@ shell::LayerHooks ShellTest::quietLayerHooks() {
     hooks.sendTouch = [](engine::Node*, engine::TouchPhase, const engine::Vec2&) {};
     hooks.setGlobalTouchIntercepted = [](bool) {};
     return hooks;
+}
+
+void LayerHomeTest::SetUp() {
+    ShellTest::SetUp();
+    Layer::setGlobalTouchIntercepted(false);
+    shell::registerScene("scene_home",
+                         [](const shell::SceneArgs&) {
+                             engine::Scene* scene = engine::Scene::create();
+                             scene->addChild(Layer::create());
+                             return scene;
+                         },
+                         {.variant = "layer-home-test"});
+    shell::ModuleRegistry::instance().select("scene_home", "layer-home-test");
+}
+
+void LayerHomeTest::TearDown() {
+    Layer::setGlobalTouchIntercepted(false);
+    ShellTest::TearDown();
 }

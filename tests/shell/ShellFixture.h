@@ -14,6 +14,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Ref.h"
@@ -76,6 +77,7 @@ class ShellTest : public ::testing::Test {
         shell::installMedia(defaultMediaForTests());
         shell::installLayerHooks(quietLayerHooks());
         resetLayerServices();
+        engine::setErrorHandler(nullptr);  // the globals install the game's handler
     }
 
     // Pictures "load" when their file exists in the resource folder.
@@ -123,4 +125,12 @@ class ShellTest : public ::testing::Test {
     std::filesystem::path dir;
     std::mutex logMutex;
     std::vector<std::string> log;
+};
+
+// The home scene is a scene whose only child is a touch layer, and the global
+// touch-intercepted flag starts clear.
+class LayerHomeTest : public ShellTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
 };
