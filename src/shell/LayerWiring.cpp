@@ -1,5 +1,6 @@
 #include "shell/LayerWiring.h"
 
+#include "engine/Sprite.h"
 #include "layers/Layer.h"
 #include "layers/LayerServices.h"
 #include "native/Utils.h"
@@ -29,6 +30,12 @@ void connectLayerServices() {
             title, message, yes, cancel, [onAnswer](const std::string& event, engine::Ref*) {
                 if (onAnswer) onAnswer(event);
             });
+    };
+    services.makeSprite = [](const std::string& path) -> engine::Node* {
+        return engine::Sprite::create(path);
+    };
+    services.makeSpriteFromFrame = [](const std::string& frameName) -> engine::Node* {
+        return engine::Sprite::createWithSpriteFrameName(frameName);
     };
     services.deviceValue = [](double iphone4, double iphone5, double ipad) {
         return G::iOSValue(iphone4, iphone5, ipad);

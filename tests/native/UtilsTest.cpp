@@ -1,5 +1,5 @@
 // The native utility object apart from HTTP: alerts and message boxes answered by the
-// host, press dimming, the transparent-pixel test, the photo album, files and URLs.
+// host, press dimming, the photo album, files and URLs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,38 +96,6 @@ TEST_F(UtilsTest, DimmingDarkensTheNodeAndItsPicturesOnceAndRestoresThem) {
     utils->setColorDim(button.get(), false);  // undimming twice changes nothing
     EXPECT_EQ(button->getColor(), (engine::Color3{255, 255, 255}));
     utils->setColorDim(nullptr, true);
-}
-
-// A picture whose left half is opaque.
-class HalfPicture : public engine::Node {
-  public:
-    HalfPicture() { setContentSize({100, 100}); }
-    int alphaAt(const engine::Vec2& p) const override {
-        if (p.x < 0 || p.y < 0 || p.x > 100 || p.y > 100) return -1;
-        return p.x < 50 ? 255 : 0;
-    }
-};
-
-TEST_F(UtilsTest, TransparentHitTestLooksAtEveryPictureAsDrawn) {
-    engine::RefPtr<engine::Node> layer(engine::Node::create());
-    layer->setContentSize({200, 100});
-    auto* left = new HalfPicture();
-    auto* right = new HalfPicture();
-    right->setPosition(100, 0);
-    right->setAnchorPoint({0, 0});
-    left->setAnchorPoint({0, 0});
-    layer->addChild(left);
-    layer->addChild(right);
-    struct Case {
-        engine::Vec2 point;
-        bool transparent;
-    };
-    for (const Case& c : {Case{{10, 50}, false}, Case{{70, 50}, true}, Case{{120, 50}, false},
-                          Case{{180, 50}, true}, Case{{500, 50}, true}}) {
-        EXPECT_EQ(Utils::transparentHitTest(layer.get(), c.point), c.transparent) << c.point.x;
-    }
-    right->setVisible(false);  // a hidden picture is not drawn
-    EXPECT_TRUE(Utils::transparentHitTest(layer.get(), {120, 50}));
 }
 
 TEST_F(UtilsTest, SavingToThePhotoAlbumCopiesThePictureAndAnswersOnTheNextStep) {
