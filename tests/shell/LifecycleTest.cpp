@@ -152,6 +152,7 @@ TEST_F(Lifecycle, TheLaunchHookStartsAnalyticsOnIosOnly) {
     EXPECT_EQ(native::Flurry::sessionsStarted(), 1);
     EXPECT_TRUE(logged("Flurry: session started"));
     resetEverything();
+    shell::ModuleRegistry::instance().select("scene_home", "layer-home-test");
     start(OsKind::Android);
     EXPECT_EQ(native::Flurry::sessionsStarted(), 0);
 }
