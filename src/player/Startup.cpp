@@ -15,6 +15,7 @@
 #include "engine/TextureCache.h"
 #include "native/CurlTransport.h"
 #include "native/NativeHost.h"
+#include "native/Utils.h"
 #include "player/FrameCapture.h"
 #include "player/GameEntry.h"
 
@@ -85,6 +86,8 @@ void configureEngine(const Options& options) {
 
     native::AdService::instance().setMode(options.ads);
     native::NativeSettings::instance().feedUrl = options.feedUrl;
+    native::Utils::reset();
+    native::Utils::setAlbumFolder(options.album);
     installScreenshotWriter();
 }
 

@@ -70,7 +70,8 @@ engine::Scene* createDemo() {
     return scene;
 }
 
-const bool registered = shell::registerScene(
-    "scene_home", [](const shell::SceneArgs&) { return createDemo(); }, {.variant = "", .rank = -1});
+const bool registered =
+    shell::registerScene("scene_home", [](const shell::SceneArgs&) { return createDemo(); },
+                         {.variant = "", .rank = -1});
 
 }  // namespace
