@@ -1,6 +1,5 @@
 #include "shell/LayerWiring.h"
 
-#include "engine/Sprite.h"
 #include "layers/Layer.h"
 #include "layers/LayerServices.h"
 #include "native/Utils.h"
@@ -22,7 +21,6 @@ void connectLayerServices() {
     services.setColorDim = [](engine::Node* node, bool on) {
         native::Utils::sharedUtils()->setColorDim(node, on);
     };
-    services.transparentHitTest = native::Utils::transparentHitTest;
     services.startAlertView = [](const std::string& title, const std::string& message,
                                  const std::string& yes, const std::string& cancel,
                                  std::function<void(const std::string&)> onAnswer) {
@@ -30,12 +28,6 @@ void connectLayerServices() {
             title, message, yes, cancel, [onAnswer](const std::string& event, engine::Ref*) {
                 if (onAnswer) onAnswer(event);
             });
-    };
-    services.makeSprite = [](const std::string& path) -> engine::Node* {
-        return engine::Sprite::create(path);
-    };
-    services.makeSpriteFromFrame = [](const std::string& frameName) -> engine::Node* {
-        return engine::Sprite::createWithSpriteFrameName(frameName);
     };
     services.deviceValue = [](double iphone4, double iphone5, double ipad) {
         return G::iOSValue(iphone4, iphone5, ipad);

@@ -1,7 +1,7 @@
 #pragma once
 // Connects the touch layer framework and the shell: the layers reach the native
-// utility object, the background flag, the device pickers and the pictures, and the
-// shell reaches the layers' responder lists, touch state and the global
+// utility object (press dimming, alerts), the background flag and the device pickers,
+// and the shell reaches the layers' responder lists, touch state and the global
 // touch-intercepted flag.
 
 namespace shell {
