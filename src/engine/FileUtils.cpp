@@ -63,7 +63,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
 }
 
 void FileUtils::reset() {
-    root_ = ".";
+    root_.assign(1, '.');
     searchPaths_.clear();
     writable_ = "/tmp/";
 }

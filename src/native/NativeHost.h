@@ -23,7 +23,7 @@ struct Alert {
 };
 
 class Alerts {
-public:
+  public:
     static Alerts& instance();
     void show(Alert alert);
     // Answers the newest open alert; false when none is open.
@@ -31,7 +31,7 @@ public:
     const std::vector<Alert>& open() const { return open_; }
     void reset() { open_.clear(); }
 
-private:
+  private:
     std::vector<Alert> open_;
 };
 
@@ -39,7 +39,7 @@ private:
 enum class AdMode { Off, Manual, Auto };
 
 class AdService {
-public:
+  public:
     static AdService& instance();
     void setMode(AdMode mode) { mode_ = mode; }
     AdMode mode() const { return mode_; }
@@ -55,7 +55,7 @@ public:
     void deliverFromThread(const std::string& event);
     void reset();
 
-private:
+  private:
     AdMode mode_ = AdMode::Off;
     std::function<void(const std::string&)> sink_;
     std::vector<std::string> requests_;
@@ -63,7 +63,7 @@ private:
 
 // --- lifecycle ----------------------------------------------------------------------
 class Lifecycle {
-public:
+  public:
     static Lifecycle& instance();
     void setHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
     void enterBackground();
@@ -71,7 +71,7 @@ public:
     bool inBackground() const { return background_; }
     void reset();
 
-private:
+  private:
     std::function<void()> onBackground_, onForeground_;
     bool background_ = false;
 };
@@ -85,7 +85,7 @@ struct HttpReply {
     std::string body;
 };
 class Http {
-public:
+  public:
     static Http& instance();
     // Tests can replace the transport; the default reads file:// URLs and fails the rest
     // unless a network transport was installed by the player.
@@ -94,15 +94,15 @@ public:
     void get(const std::string& url, std::function<void(const HttpReply&)> onReply);
     void reset();
 
-private:
+  private:
     Transport transport_;
 };
 
 // --- settings the native side supplies, and the photo album -----------------------
 class NativeSettings {
-public:
+  public:
     static NativeSettings& instance();
-    std::string feedUrl;                 // the cross-promotion address
+    std::string feedUrl;                   // the cross-promotion address
     std::vector<std::string> savedPhotos;  // paths handed to the photo album
     void reset();
 };

@@ -16,15 +16,16 @@ class Node;
 namespace native {
 
 class Utils : public engine::Ref {
-public:
+  public:
     // The one shared instance, created on the first call.
     static Utils* sharedUtils();
 
     // Two-button alert; the callback receives "alertViewYes" for the confirm button and
     // "alertViewCancel" otherwise, with this object as sender.
-    void startAlertView(const std::string& title, const std::string& message,
-                        const std::string& yes, const std::string& cancel,
-                        std::function<void(const std::string& event, engine::Ref* sender)> callback);
+    void startAlertView(
+        const std::string& title, const std::string& message, const std::string& yes,
+        const std::string& cancel,
+        std::function<void(const std::string& event, engine::Ref* sender)> callback);
 
     // Dims a pressed node (on) or gives it its own colour back (off).
     void setColorDim(engine::Node* node, bool on);

@@ -1,0 +1,318 @@
+#include "native/NativeHost.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "engine/Director.h"
+#include "engine/Guard.h"
+#include "engine/Log.h"
+
+namespace native {
+
+// --- alerts and message boxes ----------------------------------------------------
+
+const char* alertAnswerName(AlertAnswer answer) {
+    switch (answer) {
+        case AlertAnswer::Yes:
+            return "yes";
+        case AlertAnswer::Cancel:
+            return "cancel";
+        case AlertAnswer::Ok:
+            return "ok";
+    }
+    return "";
+}
+
+namespace {
+
+std::string joinButtons(const std::vector<std::string>& buttons) {
+    std::string joined;
+    for (const auto& button : buttons) {
+        if (!joined.empty()) joined += "|";
+        joined += button;
+    }
+    return joined;
+}
+
+// A message box (one button, or none) closes with ok; a two-button alert takes
+// yes or cancel. Any other answer leaves the alert open.
+bool alertTakes(const Alert& alert, AlertAnswer answer) {
+    bool messageBox = alert.buttons.size() <= 1;
+    return messageBox ? answer == AlertAnswer::Ok : answer != AlertAnswer::Ok;
+}
+
+}  // namespace
+
+Alerts& Alerts::instance() {
+    static Alerts alerts;
+    return alerts;
+}
+
+void Alerts::show(Alert alert) {
+    engine::logf("native alert: \"%s\" \"%s\" [%s]", alert.title.c_str(), alert.message.c_str(),
+                 joinButtons(alert.buttons).c_str());
+    open_.push_back(std::move(alert));
+}
+
+bool Alerts::answer(AlertAnswer answer) {
+    if (open_.empty() || !alertTakes(open_.back(), answer)) return false;
+    // Taken off the stack before its callback runs, so the callback may open another.
+    Alert alert = std::move(open_.back());
+    open_.pop_back();
+    if (alert.onAnswer) engine::guarded([&] { alert.onAnswer(answer); });
+    return true;
+}
+
+// --- advertising ------------------------------------------------------------------
+
+namespace {
+
+constexpr double kAutoShowDelay = 0.5;
+constexpr double kAutoShowLength = 1.5;
+
+struct TimedAdEvent {
+    double due;
+    std::string event;
+};
+
+// The simulated service keeps its own clock. It must go on while the game is paused,
+// since an iOS interstitial pauses the game until it is dismissed, so it counts
+// director steps (which go on while paused) and ticks from the main-thread queue,
+// which runs at the start of every step, rather than from a per-frame callback.
+struct AdTimers {
+    std::vector<TimedAdEvent> pending;
+    unsigned generation = 0;
+    bool ticking = false;
+};
+
+AdTimers& adTimers() {
+    static AdTimers timers;
+    return timers;
+}
+
+// Seconds of steps made so far. A tick runs at the start of a step, before the step's
+// own time has passed, hence one step less there.
+double serviceTime(bool inTick) {
+    engine::Director& director = engine::Director::instance();
+    double steps = static_cast<double>(director.getStepIndex()) - (inTick ? 1.0 : 0.0);
+    return steps * director.getAnimationInterval();
+}
+
+void tickAdTimers(unsigned generation);
+
+void postAdTick(unsigned generation) {
+    engine::Director::instance().post([generation] { tickAdTimers(generation); });
+}
+
+void tickAdTimers(unsigned generation) {
+    AdTimers& timers = adTimers();
+    if (generation != timers.generation) return;  // reset since this tick was posted
+    double now = serviceTime(true);
+    // Due events leave the list before delivery: a handler may request another ad.
+    std::vector<TimedAdEvent> due;
+    auto firstDue =
+        std::stable_partition(timers.pending.begin(), timers.pending.end(),
+                              [now](const TimedAdEvent& e) { return e.due > now + 1e-9; });
+    std::move(firstDue, timers.pending.end(), std::back_inserter(due));
+    timers.pending.erase(firstDue, timers.pending.end());
+    for (const auto& event : due) AdService::instance().deliver(event.event);
+    if (generation != timers.generation) return;
+    timers.ticking = !timers.pending.empty();
+    if (timers.ticking) postAdTick(generation);
+}
+
+void addAdTimer(double delay, std::string event) {
+    AdTimers& timers = adTimers();
+    timers.pending.push_back({serviceTime(false) + delay, std::move(event)});
+    if (!timers.ticking) {
+        timers.ticking = true;
+        postAdTick(timers.generation);
+    }
+}
+
+}  // namespace
+
+AdService& AdService::instance() {
+    static AdService service;
+    return service;
+}
+
+void AdService::requestInterstitial(const std::string& kind) {
+    requests_.push_back(kind);
+    if (mode_ != AdMode::Auto) return;
+    addAdTimer(kAutoShowDelay, "interstitialDidShow");
+    addAdTimer(kAutoShowDelay + kAutoShowLength, "interstitialDidDismiss");
+}
+
+void AdService::deliver(const std::string& event) {
+    if (!sink_) {
+        engine::logf("native ads: \"%s\" has no listener", event.c_str());
+        return;
+    }
+    // A copy: the handler may replace the sink.
+    auto sink = sink_;
+    engine::guarded([&] { sink(event); });
+}
+
+void AdService::deliverFromThread(const std::string& event) {
+    // A real second thread posts the event, as the Android ad SDK does. Joining keeps
+    // the runner deterministic: the event is queued before this returns and reaches
+    // the game at the start of the next step.
+    std::thread sender([event] {
+        engine::Director::instance().post([event] { AdService::instance().deliver(event); });
+    });
+    sender.join();
+}
+
+void AdService::reset() {
+    mode_ = AdMode::Off;
+    sink_ = nullptr;
+    requests_.clear();
+    AdTimers& timers = adTimers();
+    timers.pending.clear();
+    timers.ticking = false;
+    ++timers.generation;
+}
+
+// --- lifecycle ----------------------------------------------------------------------
+
+Lifecycle& Lifecycle::instance() {
+    static Lifecycle lifecycle;
+    return lifecycle;
+}
+
+void Lifecycle::setHandlers(std::function<void()> onBackground,
+                            std::function<void()> onForeground) {
+    onBackground_ = std::move(onBackground);
+    onForeground_ = std::move(onForeground);
+}
+
+void Lifecycle::enterBackground() {
+    background_ = true;
+    if (onBackground_) engine::guarded(onBackground_);
+}
+
+void Lifecycle::enterForeground() {
+    background_ = false;
+    if (onForeground_) engine::guarded(onForeground_);
+}
+
+void Lifecycle::reset() {
+    onBackground_ = nullptr;
+    onForeground_ = nullptr;
+    background_ = false;
+}
+
+// --- HTTP -------------------------------------------------------------------------
+
+namespace {
+
+std::string schemeOf(const std::string& url) {
+    auto colon = url.find("://");
+    if (colon == std::string::npos) return {};
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "%20" and the like become their characters; a stray "%" stays as it is.
+std::string percentDecode(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+HttpReply readFileUrl(const std::string& url) {
+    std::string path = percentDecode(url.substr(std::string("file://").size()));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::logf("native http: cannot read \"%s\"", path.c_str());
+        return {false, 404, {}};
+    }
+    std::ostringstream body;
+    body << in.rdbuf();
+    return {true, 200, body.str()};
+}
+
+}  // namespace
+
+Http& Http::instance() {
+    static Http http;
+    return http;
+}
+
+void Http::get(const std::string& url, std::function<void(const HttpReply&)> onReply) {
+    std::string scheme = schemeOf(url);
+    HttpReply reply;
+    if (scheme == "file") {
+        reply = readFileUrl(url);
+    } else if (scheme == "http" || scheme == "https") {
+        if (!transport_) {
+            engine::logf("native http: no network transport for \"%s\"", url.c_str());
+        } else {
+            try {
+                reply = transport_(url);
+            } catch (const std::exception& e) {
+                engine::logf("native http: \"%s\" failed: %s", url.c_str(), e.what());
+                reply = {};
+            }
+        }
+    } else {
+        engine::logf("native http: rejected \"%s\": only http, https and file addresses",
+                     url.c_str());
+    }
+    if (!onReply) return;
+    // The reply reaches the game as a call on the main thread, never inside get().
+    engine::Director::instance().post([onReply = std::move(onReply), reply = std::move(reply)] {
+        engine::guarded([&] { onReply(reply); });
+    });
+}
+
+void Http::reset() {
+    transport_ = nullptr;
+}
+
+// --- settings ---------------------------------------------------------------------
+
+NativeSettings& NativeSettings::instance() {
+    static NativeSettings settings;
+    return settings;
+}
+
+void NativeSettings::reset() {
+    feedUrl.clear();
+    savedPhotos.clear();
+}
+
+void resetAll() {
+    Alerts::instance().reset();
+    AdService::instance().reset();
+    Lifecycle::instance().reset();
+    Http::instance().reset();
+    NativeSettings::instance().reset();
+}
+
+}  // namespace native

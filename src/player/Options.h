@@ -1,0 +1,39 @@
+#pragma once
+// The command line of `makeover`: which device the game runs as, how long and how
+// fast the headless run goes, which script it plays and where files live.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/Geometry.h"
+#include "engine/Platform.h"
+#include "native/NativeHost.h"
+
+namespace player {
+
+struct Options {
+    bool headless = false;
+    engine::OsKind platform = engine::OsKind::Desktop;
+    engine::IosTarget target = engine::IosTarget::Iphone;
+    engine::Size frame{640, 1136};
+    int fps = 60;
+    std::optional<double> seconds;  // default: one second past the script's last command
+    std::string script;
+    std::string assets;       // resource root; empty: next to the program, else "."
+    std::string writable;     // empty: a folder under the system's temporary folder
+    std::string screenshots;  // empty: the current folder
+    std::optional<uint64_t> seed;
+    native::AdMode ads = native::AdMode::Manual;
+    std::string feedUrl;
+    bool help = false;
+};
+
+// Either the options or a message saying what is wrong with the command line.
+using ParseResult = std::variant<Options, std::string>;
+ParseResult parseOptions(int argc, const char* const* argv);
+
+const char* usageText();
+
+}  // namespace player

@@ -1,0 +1,88 @@
+#include "player/Startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "native/NativeHost.h"
+#include "player/GameEntry.h"
+
+namespace player {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The resources are built into "bundle" next to the program; without one, the
+// current folder is the root.
+std::string defaultResourceRoot() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        fs::path bundle = exe.parent_path() / "bundle";
+        if (fs::is_directory(bundle, error)) return bundle.string();
+    }
+    return ".";
+}
+
+std::string prepareWritable(const std::string& requested) {
+    std::error_code error;
+    fs::path dir = requested.empty() ? fs::temp_directory_path(error) / "makeover-writable"
+                                     : fs::path(requested);
+    fs::create_directories(dir, error);
+    if (error)
+        engine::logf("cannot create the writable folder \"%s\": %s", dir.string().c_str(),
+                     error.message().c_str());
+    return dir.string();
+}
+
+}  // namespace
+
+void configureEngine(const Options& options) {
+    engine::Director& director = engine::Director::instance();
+    director.reset();
+    native::resetAll();
+    engine::AudioEngine::instance().reset();
+
+    engine::PlatformProfile profile;
+    profile.os = options.platform;
+    profile.target = options.target;
+    profile.frameSize = options.frame;
+    engine::Platform::instance().setProfile(profile);
+    director.setAnimationInterval(1.0 / options.fps);
+
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.reset();
+    files.setResourceRoot(options.assets.empty() ? defaultResourceRoot() : options.assets);
+    files.addSearchPath("assets");
+    files.setWritablePath(prepareWritable(options.writable));
+
+    engine::Random& random = engine::Random::instance();
+    random.lockSeed(false);
+    if (options.seed) {
+        random.seed(*options.seed);
+        random.lockSeed(true);
+    } else {
+        random.seedFromClock();
+    }
+
+    native::AdService::instance().setMode(options.ads);
+    native::NativeSettings::instance().feedUrl = options.feedUrl;
+}
+
+bool startGame() {
+    const GameEntry& entry = gameEntry();
+    if (!entry) {
+        engine::logLine("this program holds no game to start");
+        return false;
+    }
+    engine::guarded(entry);
+    return true;
+}
+
+}  // namespace player

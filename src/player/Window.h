@@ -1,0 +1,11 @@
+#pragma once
+// The window player: the game in a desktop window, in real time, driven by the mouse.
+
+#include "player/Options.h"
+
+namespace player {
+
+// Starts the game in a window and runs until it closes; returns the exit code.
+int runWindow(const Options& options);
+
+}  // namespace player
