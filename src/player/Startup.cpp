@@ -9,6 +9,7 @@
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "native/CurlTransport.h"
 #include "native/NativeHost.h"
 #include "player/GameEntry.h"
 
@@ -47,6 +48,7 @@ void configureEngine(const Options& options) {
     engine::Director& director = engine::Director::instance();
     director.reset();
     native::resetAll();
+    native::Http::instance().setTransport(native::curlTransport());
     engine::AudioEngine::instance().reset();
 
     engine::PlatformProfile profile;
