@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "native/CurlTransport.h"
 #include "native/NativeHost.h"
+#include "player/FrameCapture.h"
 #include "player/GameEntry.h"
 
 namespace player {
@@ -75,6 +76,7 @@ void configureEngine(const Options& options) {
 
     native::AdService::instance().setMode(options.ads);
     native::NativeSettings::instance().feedUrl = options.feedUrl;
+    installScreenshotWriter();
 }
 
 bool startGame() {
