@@ -1,0 +1,26 @@
+#include "scenes/navigation/CarriedLayers.h"
+
+#include "engine/Guard.h"
+#include "engine/Node.h"
+#include "scenes/dressing/ModelBuilder.h"
+#include "shell/GameState.h"
+
+namespace scene_map {
+
+void applyDetachRule() {
+    if (!G::Model) return;
+    engine::Node* makeup = G::Model->getChildByTag(G::tagLayerMakeup);
+    if (!makeup) return;
+    G::MakeupLayer = makeup;
+    makeup->retain();
+    G::Model->removeChild(makeup, true);
+}
+
+void applyAttachRule() {
+    if (!G::MakeupLayer || !G::Model) return;
+    if (G::Model->getChildByTag(G::tagLayerMakeup)) return;
+    // The station still leaves when the builder is missing: the error handler logs it.
+    engine::guarded([] { model_builder::initModelLayerWithMakeup(G::Model, G::MakeupLayer); });
+}
+
+}  // namespace scene_map
