@@ -186,6 +186,26 @@ TEST_F(LoadingTest, PreloadRunsAfterTheOpeningTransitionAndFreesTexturesFirst) {
     ASSERT_EQ(madeAt.size(), 1u);
 }
 
+// A scene hands a carried node on by keeping a reference: by the time the next
+// scene is made, the replaced scene has let go of it, so the next scene can take it.
+TEST_F(LoadingTest, TheNextSceneIsMadeAfterTheReplacedSceneLetGoOfItsNodes) {
+    engine::Scene* previous = engine::Scene::create();
+    engine::RefPtr<engine::Node> carried(engine::Node::create());
+    previous->addChild(carried.get());
+    engine::Director::instance().runWithScene(previous);
+
+    bool detachedWhenMade = false;
+    engine::Director::instance().replaceScene(scene_loading::create({}, {}, {}, [&] {
+        detachedWhenMade = carried->getParent() == nullptr;
+        engine::Scene* next = engine::Scene::create();
+        next->addChild(carried.get());
+        return next;
+    }));
+    runUntil(2);
+    EXPECT_TRUE(detachedWhenMade);
+    EXPECT_EQ(carried->getParent(), engine::Director::instance().getRunningScene());
+}
+
 TEST_F(LoadingTest, WithoutListsItStillFreesTexturesAndLogsZeroCounts) {
     engine::Director::instance().runWithScene(newLoadingScene(""));
     EXPECT_TRUE(textureSteps.empty()) << "nothing is preloaded on enter";
