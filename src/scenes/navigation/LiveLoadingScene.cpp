@@ -6,7 +6,6 @@
 
 #include "scenes/navigation/LiveLoadingScene.h"
 
-#include "engine/Action.h"
 #include "engine/Scene.h"
 #include "scenes/navigation/LoadingArt.h"
 #include "scenes/navigation/LoadingSteps.h"
@@ -30,15 +29,6 @@ void onEnter(Layer* root, LoadingState& state) {
     }
 }
 
-void FinishLoading(Layer* root, const std::shared_ptr<LoadingState>& state) {
-    if (state->m_finishLoading) return;
-    state->m_finishLoading = true;
-    loading::stopCompletionCheck(root, *state);
-    auto goOn = [state] { loading::replaceWithNextScene(*state); };
-    loading::backgroundPicture(root)->runAction(engine::Sequence::createWith(
-        engine::DelayTime::create(loading::kNextSceneDelay), engine::CallFunc::create(goOn)));
-}
-
 }  // namespace
 
 LoadingLook liveLoadingLook() {
@@ -59,7 +49,7 @@ engine::Scene* createLoadingScene(const LoadingLook& look, const G::PreloadArg& 
 
     root->onEnter = [root = root, state] { onEnter(root, *state); };
     root->onEnterTransitionFinish = [root = root, state] {
-        loading::startCompletionCheck(root, state, FinishLoading);
+        loading::startCompletionCheck(root, state, loading::FinishLoading);
         loading::schedulePreload(root, state, 0);
     };
     return scene;

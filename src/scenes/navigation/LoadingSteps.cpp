@@ -1,5 +1,6 @@
 #include "scenes/navigation/LoadingSteps.h"
 
+#include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "layers/SpriteLayer.h"
@@ -107,6 +108,15 @@ engine::Node* backgroundPicture(Layer* root) {
     auto* holder = dynamic_cast<SpriteLayer*>(background);
     if (holder && holder->getSprite()) return holder->getSprite();
     return background ? background : root;
+}
+
+void FinishLoading(Layer* root, const std::shared_ptr<LoadingState>& state) {
+    if (state->m_finishLoading) return;
+    state->m_finishLoading = true;
+    stopCompletionCheck(root, *state);
+    backgroundPicture(root)->runAction(engine::Sequence::createWith(
+        engine::DelayTime::create(kNextSceneDelay),
+        engine::CallFunc::create([state] { replaceWithNextScene(*state); })));
 }
 
 void replaceWithNextScene(LoadingState& state) {

@@ -71,6 +71,10 @@ void stopCompletionCheck(Layer* root, LoadingState& state);
 // background layer itself when its picture did not load.
 engine::Node* backgroundPicture(Layer* root);
 
+// The live scene's finish, run at most once: stops the check and, kNextSceneDelay
+// seconds later, replaces the loading scene with the next one.
+void FinishLoading(Layer* root, const std::shared_ptr<LoadingState>& state);
+
 // Makes the next scene and puts it in the place of the running one, without a
 // transition. The next scene's create runs at most once per loading scene.
 void replaceWithNextScene(LoadingState& state);

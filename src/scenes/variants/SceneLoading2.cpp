@@ -4,7 +4,6 @@
 // entering whether or not ads apply; its completion check only makes the one repeated
 // request and then stops.
 
-#include "engine/Action.h"
 #include "engine/Armature.h"
 #include "engine/Scene.h"
 #include "scenes/navigation/LoadingArt.h"
@@ -28,14 +27,15 @@ struct SkeletalState {
     bool animationMissing = false;
 };
 
-void finishCheck(Layer* root, const std::shared_ptr<LoadingState>& state, bool goOn) {
+// The animation changes the scene; the check's finish only stops the check.
+void finishCheck(Layer* root, const std::shared_ptr<LoadingState>& state, bool animationMissing) {
+    if (animationMissing) {
+        loading::FinishLoading(root, state);
+        return;
+    }
     if (state->m_finishLoading) return;
     state->m_finishLoading = true;
     loading::stopCompletionCheck(root, *state);
-    if (!goOn) return;
-    loading::backgroundPicture(root)->runAction(engine::Sequence::createWith(
-        engine::DelayTime::create(loading::kNextSceneDelay),
-        engine::CallFunc::create([state] { loading::replaceWithNextScene(*state); })));
 }
 
 void playAnimation(Layer* root, SkeletalState& skeletal) {
