@@ -13,6 +13,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"
@@ -96,6 +97,8 @@ class LoadingTest : public ::testing::Test {
         resetLayerServices();
         shell::media().removeUnusedTextures = savedMedia_.removeUnusedTextures;
         shell::media().addImage = savedMedia_.addImage;
+        // The globals put the game's error handler in place; later tests expect none.
+        engine::setErrorHandler(nullptr);
         engine::setLogSink(nullptr);
     }
 
