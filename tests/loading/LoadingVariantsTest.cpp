@@ -40,10 +40,18 @@ class LoadingVariantTest : public LoadingTest {
             << R"({"armature_data": [{"name": "loading", "bone_data": []}],
                   "animation_data": [{"name": "loading", "mov_data": [
                       {"name": "play", "dr": 1, "lp": true, "sc": 1, "mov_bone_data": []}]}]})";
+        engine::FileUtils::instance().reset();
         engine::FileUtils::instance().setResourceRoot(folder_.string());
     }
 
+    // No resource file at all: the animation is missing.
+    void useNoResources() {
+        engine::FileUtils::instance().reset();
+        engine::FileUtils::instance().setResourceRoot("/nonexistent");
+    }
+
     void useGeneratedResources() {
+        engine::FileUtils::instance().reset();
         engine::FileUtils::instance().setResourceRoot(MAKEOVER_BUNDLE_DIR);
     }
 
@@ -113,6 +121,7 @@ class SkeletalAdTest : public LoadingVariantTest,
 TEST_P(SkeletalAdTest, WithoutItsAnimationItGoesOnAfterTheWait) {
     const SkeletalAdCase& c = GetParam();
     startAs(c.device);
+    useNoResources();
     native::AdService::instance().setMode(native::AdMode::Manual);
     select(scene_loading::kVariant2);
     engine::Director::instance().runWithScene(newLoadingScene(c.adType));
