@@ -214,6 +214,17 @@ TEST_F(LoadingTest, WithoutListsItStillFreesTexturesAndLogsZeroCounts) {
     EXPECT_TRUE(logged("loaded 0 images, 0 sounds and 0 musics in "));
 }
 
+// The finish waits on the background picture; without it the scene still goes on.
+TEST_F(LoadingTest, MissingLoadingArtDoesNotHoldTheGame) {
+    layerServices().makeSprite = [](const std::string& path) -> engine::Node* {
+        return path.rfind("loadings/", 0) == 0 ? nullptr : new TestPicture(path);
+    };
+    engine::Director::instance().runWithScene(newLoadingScene(""));
+    runUntil(2);
+    ASSERT_EQ(madeAt.size(), 1u);
+    EXPECT_NEAR(madeAt[0], 0.6, kHalfFrame);
+}
+
 TEST_F(LoadingTest, TouchesDoNothing) {
     engine::Scene* loadingScene = newLoadingScene("");
     engine::Director& director = engine::Director::instance();
