@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/LoadResources.h"
+#include "shell/Startup.h"
 
 namespace engine {
 class Scene;
@@ -27,7 +28,7 @@ struct SceneLoadingTable {
 namespace scene_loading {
 
 // The module's name in the registry, and the variant names of its alternatives.
-constexpr const char* kModule = "loadings/OMU/scene_loading";
+constexpr const char* kModule = shell::kLoadingSceneModule;
 constexpr const char* kVariant1 = "loadings/OMU/scene_loading1";
 constexpr const char* kVariant2 = "loadings/OMU/scene_loading2";
 constexpr const char* kVariantTAV = "loadings/TAV/scene_loading";
