@@ -82,6 +82,7 @@ class Lifecycle {
 struct HttpReply {
     bool ok = false;
     int status = 0;
+    std::string headers;  // the response headers as one text ("" when none)
     std::string body;
 };
 class Http {
