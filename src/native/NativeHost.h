@@ -82,8 +82,8 @@ class Lifecycle {
 struct HttpReply {
     bool ok = false;
     int status = 0;
-    std::string headers;  // the response headers as one text ("" when none)
     std::string body;
+    std::string headers = "";  // the response headers as one text ("" when none)
 };
 class Http {
   public:
