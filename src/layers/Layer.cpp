@@ -203,7 +203,8 @@ std::vector<Layer*> Layer::getTouchResponders() const {
 }
 
 void Layer::addToTouchResponders(Layer* child) {
-    if (!child) return;
+    // A layer listed in its own list would hand every touch to itself without end.
+    if (!child || child == this) return;
     child->isTouchEnabled = true;
     child->touchDispatcher = this;
     pruneResponders();

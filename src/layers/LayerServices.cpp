@@ -6,7 +6,6 @@
 #include "engine/Node.h"
 #include "engine/Platform.h"
 #include "native/NativeHost.h"
-#include "native/Utils.h"
 
 namespace {
 
@@ -23,22 +22,23 @@ engine::Node* noPicture(const std::string& name) {
     return nullptr;
 }
 
+// The native utility object is not linked into the game yet: until it is, a press
+// dims nothing, no pixel counts as transparent and the quit alert is only logged.
+void noDim(engine::Node*, bool) {}
+bool nothingTransparent(engine::Node*, const engine::Vec2&) {
+    return false;
+}
+void alertNotShown(const std::string&, const std::string& message, const std::string&,
+                   const std::string&, std::function<void(const std::string&)>) {
+    engine::logf("++++++ no native alert for \"%s\" ++++++", message.c_str());
+}
+
 LayerServices defaults() {
     LayerServices s;
     s.isAppInBackground = [] { return native::Lifecycle::instance().inBackground(); };
-    s.setColorDim = [](engine::Node* node, bool on) {
-        native::Utils::sharedUtils()->setColorDim(node, on);
-    };
-    s.transparentHitTest = [](engine::Node* node, const engine::Vec2& local) {
-        return native::Utils::transparentHitTest(node, local);
-    };
-    s.startAlertView = [](const std::string& title, const std::string& message,
-                          const std::string& yes, const std::string& cancel,
-                          std::function<void(const std::string&)> onAnswer) {
-        native::Utils::sharedUtils()->startAlertView(
-            title, message, yes, cancel,
-            [onAnswer](const std::string& answer, engine::Ref*) { onAnswer(answer); });
-    };
+    s.setColorDim = noDim;
+    s.transparentHitTest = nothingTransparent;
+    s.startAlertView = alertNotShown;
     s.makeSprite = noPicture;
     s.makeSpriteFromFrame = noPicture;
     s.deviceValue = pickForDevice;
