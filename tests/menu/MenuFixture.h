@@ -13,6 +13,7 @@
 #include "layers/MenuLayer.h"
 #include "layers/MenuServices.h"
 #include "native/NativeHost.h"
+#include "native/Utils.h"
 #include "shell/Canvas.h"
 #include "shell/Common.h"
 #include "shell/Database.h"
@@ -53,12 +54,15 @@ class MenuTest : public LayerTest {
 
     void SetUp() override {
         LayerTest::SetUp();
-        // Alerts go the real way, to native::Alerts, where the test answers them.
-        const LayerServices recorders = layerServices();
-        resetLayerServices();
-        auto realAlert = layerServices().startAlertView;
-        layerServices() = recorders;
-        layerServices().startAlertView = realAlert;
+        // Alerts go to the native utility object and on to native::Alerts, where the
+        // test answers them.
+        layerServices().startAlertView = [](const std::string& title, const std::string& message,
+                                            const std::string& yes, const std::string& cancel,
+                                            std::function<void(const std::string&)> onAnswer) {
+            native::Utils::sharedUtils()->startAlertView(
+                title, message, yes, cancel,
+                [onAnswer](const std::string& answer, engine::Ref*) { onAnswer(answer); });
+        };
 
         native::resetAll();
         registerStandIns();
