@@ -95,7 +95,8 @@ MenuLayer* build(const Preset& preset, double k, const MenuAttributes& extras) {
         more->setScale(k);
     }
     for (int arrow : {MenuLayer::typeForward, MenuLayer::typeBackward})
-        if (ButtonLayer* button = menu->getButton(arrow)) button->minClickInterval = kArrowClickInterval;
+        if (ButtonLayer* button = menu->getButton(arrow))
+            button->minClickInterval = kArrowClickInterval;
 
     if (preset.needHideBannerAdOnPopup)
         menu->needHideBannerAdOnPopup = *preset.needHideBannerAdOnPopup;

@@ -36,12 +36,13 @@ void MenuLayer::expandMenu(bool animated) {
         const MenuButtonFields& fields = *fieldsOf(button);
         if (animated) {
             engine::WeakRef<ButtonLayer> arrived(button);
-            startFold(button, engine::Sequence::createWith(
-                                  engine::EaseBackOut(engine::MoveTo::create(
-                                      menuExpandSpeed, fields.expandPosition)),
-                                  engine::CallFunc::create([arrived] {
-                                      if (ButtonLayer* b = arrived.get()) b->isTouchEnabled = true;
-                                  })));
+            startFold(button,
+                      engine::Sequence::createWith(engine::EaseBackOut(engine::MoveTo::create(
+                                                       menuExpandSpeed, fields.expandPosition)),
+                                                   engine::CallFunc::create([arrived] {
+                                                       if (ButtonLayer* b = arrived.get())
+                                                           b->isTouchEnabled = true;
+                                                   })));
         } else {
             button->stopActionByTag(kFoldActionTag);
             button->setPosition(fields.expandPosition);

@@ -28,17 +28,18 @@ void MenuLayer::goThroughLoading(SceneCreateFunc next, const std::string& adType
 
 void MenuLayer::confirm(const std::string& message, std::function<void(MenuLayer* menu)> work) {
     engine::WeakRef<MenuLayer> self(this);
-    layerServices().startAlertView(
-        "", message, "Yes", "Cancel", [self, work](const std::string& answer) {
-            MenuLayer* menu = self.get();
-            if (answer != "alertViewYes" || !menu) return;
-            // Bound to the menu: once the menu has left the scene the work never runs.
-            menu->scheduleOnce(
-                [self, work] {
-                    if (MenuLayer* still = self.get()) work(still);
-                },
-                kAlertAnswerDelay);
-        });
+    layerServices().startAlertView("", message, "Yes", "Cancel",
+                                   [self, work](const std::string& answer) {
+                                       MenuLayer* menu = self.get();
+                                       if (answer != "alertViewYes" || !menu) return;
+                                       // Bound to the menu: once the menu has left the scene the
+                                       // work never runs.
+                                       menu->scheduleOnce(
+                                           [self, work] {
+                                               if (MenuLayer* still = self.get()) work(still);
+                                           },
+                                           kAlertAnswerDelay);
+                                   });
 }
 
 // --- handlers ------------------------------------------------------------------------
@@ -112,7 +113,8 @@ void MenuLayer::classOnScreenshot() {
 }
 
 void MenuLayer::classOnRateUs() {
-    showPopup([](G::PopupDismiss dismiss) { return menuServices().createRateUs(std::move(dismiss)); });
+    showPopup(
+        [](G::PopupDismiss dismiss) { return menuServices().createRateUs(std::move(dismiss)); });
 }
 
 void MenuLayer::showPopup(const G::PopupCreate& popupCreateFunc) {

@@ -195,9 +195,8 @@ ButtonLayer* MenuLayer::addLineButton(Line line, int type, const PictureSource& 
 
     ButtonLayer* measured = type == typeMorePage && previous ? previous : button;
     const engine::Size box = scaled(measured->getContentSize(), scale);
-    const engine::Vec2 step = line == Line::Column
-                                  ? engine::Vec2(0, -(box.height + vButtonPadding))
-                                  : engine::Vec2(box.width + hButtonPadding, 0);
+    const engine::Vec2 step = line == Line::Column ? engine::Vec2(0, -(box.height + vButtonPadding))
+                                                   : engine::Vec2(box.width + hButtonPadding, 0);
 
     MenuButtonFields& fields = *fieldsOf(button);
     const engine::Vec2 corner = fields.closePosition;
@@ -224,8 +223,8 @@ ButtonLayer* MenuLayer::addMetaButton(int type, const PictureSource& normalSprit
                      type);
         return nullptr;
     }
-    ButtonLayer* button = addButton(type, normalSprite, selectedSprite, clickSound,
-                                    closeMenuAfterClick, true, scale);
+    ButtonLayer* button =
+        addButton(type, normalSprite, selectedSprite, clickSound, closeMenuAfterClick, true, scale);
     if (!button || type == typeMenu) return button;
 
     // Measured on the unscaled picture, then drawn at the scale about its centre.

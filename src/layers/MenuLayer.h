@@ -136,8 +136,7 @@ class MenuLayer : public Layer {
     ButtonLayer* addLineButton(Line line, int type, const PictureSource& normalSprite,
                                const PictureSource& selectedSprite,
                                std::optional<std::string> clickSound,
-                               std::optional<bool> closeMenuAfterClick, bool isFixed,
-                               double scale);
+                               std::optional<bool> closeMenuAfterClick, bool isFixed, double scale);
     ButtonLayer* makeButton(int type, const PictureSource& normalSprite,
                             const PictureSource& selectedSprite,
                             const std::optional<std::string>& clickSound, double scale);

@@ -16,9 +16,7 @@ engine::Node* missing(const char* what) {
 MenuServices defaults() {
     MenuServices s;
     s.startLoadingScene = [](const G::PreloadArg&, const G::PreloadArg&, const G::PreloadArg&,
-                             SceneCreateFunc, const std::string&) {
-        missing("the loading scene");
-    };
+                             SceneCreateFunc, const std::string&) { missing("the loading scene"); };
     s.mapPreloadList = [] {
         return shell::ModuleRegistry::instance().table<shell::PreloadTable>(
             shell::kPreloadListsModule)["map"];

@@ -111,8 +111,8 @@ const CopyCase kCases[] = {
     {"strict test point", "Layer", Layer1::kVariant, strictTestPoint, "50,50", "150,150"},
     {"name", "Layer", Layer1::kVariant, nameOf, "\"abc\"", "\"\""},
     // Live: 50 - 10 - 50 is below 0, so the band refuses; earlier: a plain drag.
-    {"free drag in a band", "SpriteLayer", SpriteLayer_111::kVariant, bandDrag,
-     "50,0 remembered", "40,0 handler"},
+    {"free drag in a band", "SpriteLayer", SpriteLayer_111::kVariant, bandDrag, "50,0 remembered",
+     "40,0 handler"},
 };
 
 template <class T>

@@ -140,8 +140,8 @@ TEST_F(MenuFold, ClickIntervalsOfThePresetButtons) {
         double seconds;
     };
     const IntervalCase kIntervals[] = {
-        {M::typeMenu, 0.6},   {M::typeMap, 2},    {M::typeSound, 0.5}, {M::typeMorePage, 1},
-        {M::typeReset, 0},    {M::typeCamera, 0}, {M::typeRateUs, 0},  {M::typeHome, 0},
+        {M::typeMenu, 0.6}, {M::typeMap, 2},    {M::typeSound, 0.5}, {M::typeMorePage, 1},
+        {M::typeReset, 0},  {M::typeCamera, 0}, {M::typeRateUs, 0},  {M::typeHome, 0},
     };
     for (const IntervalCase& c : kIntervals)
         EXPECT_DOUBLE_EQ(menu->getButton(c.type)->minClickInterval, c.seconds) << c.type;

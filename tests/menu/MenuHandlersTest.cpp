@@ -72,8 +72,8 @@ TEST_F(MenuHandlers, MapGoesAtOnceThroughTheLoadingSceneWithTheMapListsAndNoAd) 
     EXPECT_TRUE(openAlerts().empty()) << "no confirmation";
     ASSERT_EQ(loadings.size(), 1u);
     const LoadingRequest& r = loadings[0];
-    const shell::PreloadList& map =
-        shell::ModuleRegistry::instance().table<shell::PreloadTable>(shell::kPreloadListsModule)["map"];
+    const shell::PreloadList& map = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
+        shell::kPreloadListsModule)["map"];
     EXPECT_EQ(r.images, map.images.list());
     EXPECT_EQ(r.sounds, map.sounds.list());
     EXPECT_EQ(r.musics, map.musics.list());
@@ -263,8 +263,7 @@ TEST_F(MenuHandlers, PhotoRendersTheScreenshotLayerAtCanvasSizeIntoTheSavePhotoP
     EXPECT_EQ(popupsMade, std::vector<std::string>{"save image"});
     // Over the menu's parent, above everything.
     bool shown = false;
-    for (engine::Node* child : root->getChildren())
-        shown |= child->getLocalZOrder() == G::kPopupZ;
+    for (engine::Node* child : root->getChildren()) shown |= child->getLocalZOrder() == G::kPopupZ;
     EXPECT_TRUE(shown);
     EXPECT_EQ(log.back(), "+++++++++self.screenshotLayer++++++++++++");
 }

@@ -7,7 +7,8 @@
 template <class T>
 class ScopedValue {
   public:
-    ScopedValue(T& field, T value) : field_(field), saved_(std::exchange(field, std::move(value))) {}
+    ScopedValue(T& field, T value)
+        : field_(field), saved_(std::exchange(field, std::move(value))) {}
     ~ScopedValue() { field_ = std::move(saved_); }
     ScopedValue(const ScopedValue&) = delete;
     ScopedValue& operator=(const ScopedValue&) = delete;

@@ -42,7 +42,6 @@ void SpriteLayer_111::classOnTouchMoved(double x, double y) {
 }
 
 namespace {
-const bool registered = layer_classes::registerClass(layer_classes::kSpriteLayerModule,
-                                                     SpriteLayer_111::kClass,
-                                                     SpriteLayer_111::kVariant);
+const bool registered = layer_classes::registerClass(
+    layer_classes::kSpriteLayerModule, SpriteLayer_111::kClass, SpriteLayer_111::kVariant);
 }  // namespace
