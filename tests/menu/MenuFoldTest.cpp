@@ -23,6 +23,15 @@ class MenuFold : public MenuTest {
         menu->onReset = [this](MenuLayer*) { ++resets; };
         steps(1);  // the scene is running and takes touches
     }
+    // The lowest the button comes while the clock runs on.
+    double lowestOver(ButtonLayer* button, int frames) {
+        double lowest = 1e9;
+        for (int i = 0; i < frames; ++i) {
+            steps(1);
+            lowest = std::min(lowest, button->getPositionY());
+        }
+        return lowest;
+    }
     // A tap at a button's place folded out, wherever the button is now.
     void tapExpandedPlace(int type) {
         const Vec2 at = MenuLayer::fieldsOf(menu->getButton(type))->expandPosition;
@@ -41,23 +50,13 @@ class MenuFold : public MenuTest {
 TEST_F(MenuFold, TheFoldOutOvershootsAndSettlesTheFoldInPullsBackFirst) {
     ButtonLayer* sound = menu->getButton(M::typeSound);
     menu->expandMenu(true);
-    double lowest = 1e9;
-    for (int i = 0; i < 30; ++i) {
-        steps(1);
-        lowest = std::min(lowest, sound->getPositionY());
-    }
-    EXPECT_LT(lowest, 856 - 5) << "back-out passes its place going down";
+    EXPECT_LT(lowestOver(sound, 30), 856 - 5) << "back-out passes its place going down";
     EXPECT_NEAR(sound->getPositionY(), 856, 1e-9);
     steps(5);
     EXPECT_NEAR(sound->getPositionY(), 856, 1e-9);
 
     menu->closeMenu(true);
-    double lowestOnTheWayIn = 1e9;
-    for (int i = 0; i < 30; ++i) {
-        steps(1);
-        lowestOnTheWayIn = std::min(lowestOnTheWayIn, sound->getPositionY());
-    }
-    EXPECT_LT(lowestOnTheWayIn, 856 - 5) << "back-in first moves away from the toggle";
+    EXPECT_LT(lowestOver(sound, 30), 856 - 5) << "back-in first moves away from the toggle";
     EXPECT_NEAR(sound->getPositionY(), 976, 1e-9);
 }
 

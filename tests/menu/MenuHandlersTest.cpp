@@ -23,12 +23,14 @@ class MenuHandlers : public MenuTest {
     MenuLayer* stationMenu(const MenuAttributes& extras = {}) {
         return presetOn(root, presets().createMakeupMenu, extras);
     }
-    // A scene-making function that counts its calls.
-    SceneCreateFunc countingScene(int& calls) {
-        return [&calls] {
-            ++calls;
+    // A station menu whose target (home, next or previous scene) counts the scenes made.
+    MenuLayer* stationMenuLeadingTo(SceneCreateFunc MenuAttributes::*target,
+                                    MenuAttributes extras = {}) {
+        extras.*target = [this] {
+            ++scenesMade;
             return engine::Scene::create();
         };
+        return stationMenu(extras);
     }
     // A play in progress, as the stations leave it.
     static void playInProgress() {
@@ -43,6 +45,7 @@ class MenuHandlers : public MenuTest {
         G::firstToMap = false;
     }
     Layer* root = nullptr;
+    int scenesMade = 0;
 };
 
 }  // namespace
@@ -118,24 +121,18 @@ TEST_F(MenuHandlers, TargetlessHandlersDoNothing) {
 }
 
 TEST_F(MenuHandlers, ForwardGoesThroughTheLoadingSceneWithoutListsOrAd) {
-    int made = 0;
-    MenuAttributes extras;
-    extras.nextSceneCreateFunc = countingScene(made);
-    MenuLayer* menu = stationMenu(extras);
+    MenuLayer* menu = stationMenuLeadingTo(&MenuAttributes::nextSceneCreateFunc);
     menu->onForward(menu);
     ASSERT_EQ(loadings.size(), 1u);
     EXPECT_FALSE(loadings[0].imagesIsList);
     EXPECT_EQ(loadings[0].adType, "");
-    EXPECT_EQ(made, 0) << "made only by the loading scene";
+    EXPECT_EQ(scenesMade, 0) << "made only by the loading scene";
     engine::RefPtr<engine::Scene> next(loadings[0].next());
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(scenesMade, 1);
 }
 
 TEST_F(MenuHandlers, HomeAsksAndCancelLeavesEverything) {
-    int made = 0;
-    MenuAttributes extras;
-    extras.homeSceneCreateFunc = countingScene(made);
-    MenuLayer* menu = stationMenu(extras);
+    MenuLayer* menu = stationMenuLeadingTo(&MenuAttributes::homeSceneCreateFunc);
     playInProgress();
     menu->expandMenu(false);
     menu->getButton(M::typeHome)->isTouchEnabled = true;
@@ -157,10 +154,7 @@ TEST_F(MenuHandlers, HomeAsksAndCancelLeavesEverything) {
 }
 
 TEST_F(MenuHandlers, HomeYesResetsTheListedStateAFifthOfASecondLaterAndGoesHomeWithCBCP) {
-    int made = 0;
-    MenuAttributes extras;
-    extras.homeSceneCreateFunc = countingScene(made);
-    MenuLayer* menu = stationMenu(extras);
+    MenuLayer* menu = stationMenuLeadingTo(&MenuAttributes::homeSceneCreateFunc);
     playInProgress();
     G::soundMute(true);
     menu->onHome(menu);
@@ -192,14 +186,11 @@ TEST_F(MenuHandlers, HomeYesResetsTheListedStateAFifthOfASecondLaterAndGoesHomeW
     EXPECT_TRUE(G::isSoundMute);
 
     engine::RefPtr<engine::Scene> home(loadings[0].next());
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(scenesMade, 1);
 }
 
 TEST_F(MenuHandlers, BackwardAsksItsOwnQuestionAndGoesBackWithoutAnAd) {
-    int made = 0;
-    MenuAttributes extras;
-    extras.previousSceneCreateFunc = countingScene(made);
-    MenuLayer* menu = stationMenu(extras);
+    MenuLayer* menu = stationMenuLeadingTo(&MenuAttributes::previousSceneCreateFunc);
     playInProgress();
     menu->onBackward(menu);
     ASSERT_EQ(openAlerts().size(), 1u);
@@ -210,14 +201,11 @@ TEST_F(MenuHandlers, BackwardAsksItsOwnQuestionAndGoesBackWithoutAnAd) {
     EXPECT_EQ(loadings[0].adType, "");
     EXPECT_EQ(G::characterId, 1) << "the play is dropped on this road too";
     engine::RefPtr<engine::Scene> back(loadings[0].next());
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(scenesMade, 1);
 }
 
 TEST_F(MenuHandlers, AnAnswerAfterTheMenuHasLeftTheSceneDoesNothing) {
-    int made = 0;
-    MenuAttributes extras;
-    extras.homeSceneCreateFunc = countingScene(made);
-    MenuLayer* menu = stationMenu(extras);
+    MenuLayer* menu = stationMenuLeadingTo(&MenuAttributes::homeSceneCreateFunc);
     playInProgress();
     menu->onHome(menu);
     ASSERT_TRUE(answerAlert(AlertAnswer::Yes));
@@ -236,9 +224,8 @@ TEST_F(MenuHandlers, HomeFromAPushedSceneFirstPopsBackToTheBottomOne) {
     steps(1);
     ASSERT_EQ(director.getSceneStackDepth(), 2u);
 
-    int made = 0;
     MenuAttributes extras;
-    extras.homeSceneCreateFunc = countingScene(made);
+    extras.homeSceneCreateFunc = [] { return engine::Scene::create(); };
     extras.sceneStackDepth = 5;  // deeper than the stack: the bottom scene stays
     MenuLayer* menu = presets().createShowMenu(extras);
     pushedRoot->addChild(menu);
