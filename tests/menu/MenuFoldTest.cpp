@@ -180,6 +180,9 @@ TEST_F(MenuFold, AfterAHandledTapTheWholeMenuIsBlockedForHalfASecond) {
     tapButton(menu, M::typeMap);
     EXPECT_EQ(maps, 0) << "blocked";
     EXPECT_EQ(tapsBelow, before + 1) << "the touch falls through";
+    ButtonLayer* map = menu->getButton(M::typeMap);
+    map->tapHandler(map);  // a tap that reaches the button all the same
+    EXPECT_EQ(maps, 0) << "still blocked";
 
     wait(0.25);
     EXPECT_TRUE(menu->isTouchEnabled);
