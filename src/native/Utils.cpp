@@ -50,15 +50,6 @@ void collectParts(engine::Node* node, std::vector<DimmedPart>& parts) {
     for (engine::Node* child : node->getChildren()) collectParts(child, parts);
 }
 
-bool opaqueAt(engine::Node* node, const engine::Vec2& world) {
-    if (!node->isVisible()) return false;
-    if (node->getOpacity() > 0 && node->alphaAt(node->convertToNodeSpace(world)) > 0) return true;
-    for (engine::Node* child : node->getChildren()) {
-        if (opaqueAt(child, world)) return true;
-    }
-    return false;
-}
-
 std::string defaultAlbumFolder() {
     if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
         return pictures;
@@ -252,11 +243,6 @@ void Utils::setColorDim(engine::Node* node, bool on) {
         if (engine::Node* n = part.node.get()) n->setColor(part.original);
     }
     dimmed.erase(found);
-}
-
-bool Utils::transparentHitTest(engine::Node* node, const engine::Vec2& local) {
-    if (!node) return true;
-    return !opaqueAt(node, node->convertToWorldSpace(local));
 }
 
 void Utils::reset() {
