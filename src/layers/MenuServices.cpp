@@ -1,6 +1,9 @@
 #include "layers/MenuServices.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "shell/ModuleRegistry.h"
 #include "shell/SceneModule.h"
 
@@ -11,6 +14,22 @@ constexpr const char* kMapScene = "scene_map";
 engine::Node* missing(const char* what) {
     engine::logf("++++++[MenuLayer] %s is not part of this build ++++++", what);
     return nullptr;
+}
+
+// The photo: the node in its current state, drawn into an opaque texture of the size.
+engine::Node* renderInto(engine::Node* node, const engine::Size& size) {
+    const int width = static_cast<int>(std::lround(size.width));
+    const int height = static_cast<int>(std::lround(size.height));
+    if (!node || width <= 0 || height <= 0) {
+        engine::logf("++++++[MenuLayer] no photo of %d x %d ++++++", width, height);
+        return nullptr;
+    }
+    engine::RenderTexture* texture =
+        engine::RenderTexture::create(width, height, engine::PixelFormat::RGB888);
+    texture->begin();
+    texture->drawNode(node);
+    texture->end();
+    return texture;
 }
 
 MenuServices defaults() {
@@ -31,9 +50,7 @@ MenuServices defaults() {
     s.createSaveImage = [](engine::Node*, G::PopupDismiss) {
         return missing("the save-photo popup");
     };
-    s.renderScreenshot = [](engine::Node*, const engine::Size&) {
-        return missing("a render texture");
-    };
+    s.renderScreenshot = renderInto;
     return s;
 }
 

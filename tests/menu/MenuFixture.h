@@ -127,6 +127,7 @@ class MenuTest : public LayerTest {
     std::vector<LoadingRequest> loadings;
     std::vector<std::string> popupsMade;
     std::vector<engine::Size> screenshotSizes;
+    engine::RefPtr<engine::Node> photoTexture;  // what the save-photo popup was given
     int moreGamesClicks = 0;
 
   private:
@@ -151,6 +152,7 @@ class MenuTest : public LayerTest {
         };
         s.createSaveImage = [this](engine::Node* texture, G::PopupDismiss) {
             popupsMade.push_back("save image");
+            photoTexture = texture;
             return popupLayer();
         };
         s.renderScreenshot = [this](engine::Node*, const engine::Size& size) {

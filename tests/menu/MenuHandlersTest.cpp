@@ -2,6 +2,7 @@
 // deferred answer, the photo and rate-us popups, reset; and a scene's own handlers.
 
 #include "MenuFixture.h"
+#include "engine/RenderTexture.h"
 
 using native::AlertAnswer;
 using M = MenuLayer;
@@ -253,6 +254,32 @@ TEST_F(MenuHandlers, PhotoRendersTheScreenshotLayerAtCanvasSizeIntoTheSavePhotoP
     for (engine::Node* child : root->getChildren()) shown |= child->getLocalZOrder() == G::kPopupZ;
     EXPECT_TRUE(shown);
     EXPECT_EQ(log.back(), "+++++++++self.screenshotLayer++++++++++++");
+}
+
+TEST_F(MenuHandlers, ThePhotoIsTheLayerDrawnIntoAnOpaqueTextureOfTheCanvas) {
+    startAs(kIpad);
+    MenuServices recorders = menuServices();
+    resetMenuServices();
+    recorders.renderScreenshot = menuServices().renderScreenshot;
+    menuServices() = recorders;
+
+    root = runRoot();
+    engine::ColorLayer* background = engine::ColorLayer::create({200, 40, 90, 255}, 768, 1024);
+    root->addChild(background);
+    MenuAttributes extras;
+    extras.screenshotLayer = background;
+    MenuLayer* menu = stationMenu(extras);
+    menu->onScreenshot(menu);
+
+    auto* texture = dynamic_cast<engine::RenderTexture*>(photoTexture.get());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelFormat(), engine::PixelFormat::RGB888);
+    EXPECT_EQ(texture->getPixelsWide(), 768);
+    EXPECT_EQ(texture->getPixelsHigh(), 1024);
+    const engine::Color4 middle = texture->image().colorAt(384, 512);
+    EXPECT_EQ(middle.r, 200);
+    EXPECT_EQ(middle.g, 40);
+    EXPECT_EQ(middle.b, 90);
 }
 
 TEST_F(MenuHandlers, PhotoWithoutAScreenshotLayerOnlyLogs) {
