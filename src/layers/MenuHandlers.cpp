@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/RenderTexture.h"
 #include "layers/LayerServices.h"
 #include "layers/MenuLayer.h"
 #include "layers/MenuServices.h"
@@ -102,7 +103,8 @@ void MenuLayer::classOnScreenshot() {
         return;
     }
     cclog("+++++++++self.screenshotLayer++++++++++++");
-    engine::RefPtr<engine::Node> texture(menuServices().renderScreenshot(layer, G::canvasSize));
+    engine::RefPtr<engine::RenderTexture> texture(
+        menuServices().renderScreenshot(layer, G::canvasSize));
     if (!texture) {
         cclog("++++++[MenuLayer] the photo could not be rendered ++++++");
         return;

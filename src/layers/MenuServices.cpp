@@ -17,7 +17,7 @@ engine::Node* missing(const char* what) {
 }
 
 // The photo: the node in its current state, drawn into an opaque texture of the size.
-engine::Node* renderInto(engine::Node* node, const engine::Size& size) {
+engine::RenderTexture* renderInto(engine::Node* node, const engine::Size& size) {
     const int width = static_cast<int>(std::lround(size.width));
     const int height = static_cast<int>(std::lround(size.height));
     if (!node || width <= 0 || height <= 0) {
@@ -47,7 +47,7 @@ MenuServices defaults() {
         return nullptr;
     };
     s.createRateUs = [](G::PopupDismiss) { return missing("the rate-us popup"); };
-    s.createSaveImage = [](engine::Node*, G::PopupDismiss) {
+    s.createSaveImage = [](engine::RenderTexture*, G::PopupDismiss) {
         return missing("the save-photo popup");
     };
     s.renderScreenshot = renderInto;

@@ -14,6 +14,9 @@
 #include "shell/PreloadLists.h"
 
 class ButtonLayer;
+namespace engine {
+class RenderTexture;
+}
 
 struct MenuServices {
     // Replaces the running scene with a loading scene that preloads the lists and then
@@ -29,10 +32,12 @@ struct MenuServices {
     // The more-games button for the game's feed, with no banner rule of its own.
     std::function<ButtonLayer*()> createMoreGamesButton;
     std::function<engine::Node*(G::PopupDismiss dismiss)> createRateUs;
-    std::function<engine::Node*(engine::Node* texture, G::PopupDismiss dismiss)> createSaveImage;
+    std::function<engine::Node*(engine::RenderTexture* texture, G::PopupDismiss dismiss)>
+        createSaveImage;
     // Draws the node, in its current state, into a new render texture of that size
     // (RGB, no alpha); null when none can be made.
-    std::function<engine::Node*(engine::Node* node, const engine::Size& size)> renderScreenshot;
+    std::function<engine::RenderTexture*(engine::Node* node, const engine::Size& size)>
+        renderScreenshot;
 };
 
 MenuServices& menuServices();

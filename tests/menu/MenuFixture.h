@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../layers/LayerFixture.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "kit/ConfigMenu.h"
 #include "layers/MenuLayer.h"
@@ -127,7 +128,7 @@ class MenuTest : public LayerTest {
     std::vector<LoadingRequest> loadings;
     std::vector<std::string> popupsMade;
     std::vector<engine::Size> screenshotSizes;
-    engine::RefPtr<engine::Node> photoTexture;  // what the save-photo popup was given
+    engine::RefPtr<engine::RenderTexture> photoTexture;  // what the save-photo popup was given
     int moreGamesClicks = 0;
 
   private:
@@ -150,16 +151,14 @@ class MenuTest : public LayerTest {
             popupsMade.push_back("rate us");
             return popupLayer();
         };
-        s.createSaveImage = [this](engine::Node* texture, G::PopupDismiss) {
+        s.createSaveImage = [this](engine::RenderTexture* texture, G::PopupDismiss) {
             popupsMade.push_back("save image");
             photoTexture = texture;
             return popupLayer();
         };
         s.renderScreenshot = [this](engine::Node*, const engine::Size& size) {
             screenshotSizes.push_back(size);
-            engine::Node* texture = engine::Node::create();
-            texture->setContentSize(size);
-            return texture;
+            return engine::RenderTexture::create(4, 4, engine::PixelFormat::RGB888);
         };
     }
     static engine::Node* popupLayer() {

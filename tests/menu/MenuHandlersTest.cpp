@@ -271,7 +271,7 @@ TEST_F(MenuHandlers, ThePhotoIsTheLayerDrawnIntoAnOpaqueTextureOfTheCanvas) {
     MenuLayer* menu = stationMenu(extras);
     menu->onScreenshot(menu);
 
-    auto* texture = dynamic_cast<engine::RenderTexture*>(photoTexture.get());
+    engine::RenderTexture* texture = photoTexture.get();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelFormat(), engine::PixelFormat::RGB888);
     EXPECT_EQ(texture->getPixelsWide(), 768);
