@@ -31,6 +31,11 @@ void AdsPopupManager::replaceShared(std::unique_ptr<AdsPopupManager> manager) {
 static SimulatedAds* eventReceiver = nullptr;
 
 SimulatedAds::SimulatedAds() {
+    listen();
+}
+
+// Takes the ad host's events (again: a reset of the host drops its listener).
+void SimulatedAds::listen() {
     eventReceiver = this;
     AdService::instance().setEventSink([](const std::string& event) {
         if (eventReceiver) eventReceiver->onEvent(event);
@@ -60,6 +65,7 @@ void SimulatedAds::configChartboost(const AdId& appId, const AdId& signature) {
 
 void SimulatedAds::registerScriptCallback(AdEventCallback callback) {
     callback_ = std::move(callback);
+    listen();
     record("registerScriptCallback");
 }
 

@@ -75,6 +75,7 @@ class SimulatedAds : public AdsPopupManager {
 
   private:
     void record(std::string call) { calls_.push_back(std::move(call)); }
+    void listen();
     void onEvent(const std::string& event);
 
     std::vector<std::string> calls_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -100,9 +101,6 @@ std::string Utils::moreGamesURL() {
 void Utils::httpGet(const std::string& url, HttpCallback callback, bool raw,
                     const std::string& fileName) {
     retain();  // until the reply has been delivered
-    // A reply that comes back inside get() is held to the next step, so that the
-    // caller always sees its callback after httpGet has returned.
-    auto returned = std::make_shared<bool>(false);
     auto deliver = [this, callback, raw, fileName](const HttpReply& reply) {
         std::string response = reply.body;
         if (raw && reply.status == 200) {
@@ -122,14 +120,9 @@ void Utils::httpGet(const std::string& url, HttpCallback callback, bool raw,
         });
         release();
     };
-    Http::instance().get(url, [returned, deliver](const HttpReply& reply) {
-        if (*returned) {
-            deliver(reply);
-        } else {
-            engine::Director::instance().post([deliver, reply] { deliver(reply); });
-        }
-    });
-    *returned = true;
+    // The transport blocks until the answer is in: it runs on a worker thread, and the
+    // native host posts the reply to the main thread.
+    std::thread([url, deliver] { Http::instance().get(url, deliver); }).detach();
 }
 
 void Utils::openURL(const std::string& url) {

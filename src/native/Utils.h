@@ -94,8 +94,7 @@ class Utils : public engine::Ref {
     void setColorDim(engine::Node* node, bool on);
 
     // True when the node's picture is transparent at a point in its own coordinates;
-    // for a node that carries several pictures, the composite as drawn. A point that no
-    // picture covers is transparent.
+    // for a node that carries several pictures, the composite as drawn.
     static bool transparentHitTest(engine::Node* node, const engine::Vec2& local);
 
     // Drops the shared instance and every record: a fresh native side.

@@ -2,6 +2,7 @@
 
 #include "engine/Inspect.h"
 #include "engine/Node.h"
+#include "engine/Ref.h"
 #include "shell/SoundSettings.h"
 
 namespace G {
@@ -42,6 +43,8 @@ void loadLifecycleValues() {
 void loadGameState() {
     AppStoreID.clear();
     isTopBanner = true;
+    // The loading page of an earlier start is the one texture the game itself holds.
+    if (loadingPage) loadingPage->release();
     loadingPage = nullptr;
     isHomeInit = true;
     characterId = 1;

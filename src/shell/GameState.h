@@ -50,9 +50,9 @@ extern bool firstToMakeup;
 
 // Declares the hooks empty and clears the background flag.
 void loadLifecycleValues();
-// Sets every game-state and start-up value to its initial value. A texture or layer
-// still held from an earlier run is not released here: the engine reset that comes
-// before a fresh start has already let every node go.
+// Sets every game-state and start-up value to its initial value. The loading page of
+// an earlier start is let go; carried layers are not released here, since the engine
+// reset that comes before a fresh start has already let every node go.
 void loadGameState();
 // Registers the state lines the runner prints with `dump state`.
 void registerStateDump();

@@ -1,7 +1,7 @@
 #pragma once
 // What the shell needs of pictures: the texture cache, sprites of a texture and
-// render textures saved as JPEG. The engine's picture layer installs these; until it
-// does, no picture loads and no photo is written.
+// render textures saved as JPEG. The defaults are the engine's; tests put their own
+// in place to watch what the shell asks for.
 
 #include <functional>
 #include <string>
@@ -30,7 +30,9 @@ struct MediaHooks {
 
 // The installed hooks; every hook is always callable (the defaults do nothing).
 MediaHooks& media();
-// Installs hooks; the ones left empty keep their defaults.
+// Installs hooks; the ones left empty keep their current version.
 void installMedia(MediaHooks hooks);
+// Puts the engine's own back.
+void resetMedia();
 
 }  // namespace shell

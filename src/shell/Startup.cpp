@@ -15,6 +15,7 @@
 #include "shell/DesktopAdStub.h"
 #include "shell/DevicePickers.h"
 #include "shell/GameState.h"
+#include "shell/LayerWiring.h"
 #include "shell/LifecycleHooks.h"
 #include "shell/LoadResources.h"
 #include "shell/Log.h"
@@ -93,13 +94,14 @@ void holdLoadingPage() {
 }
 
 void preloadFirstResources() {
-    const PreloadTable* lists = nullptr;
-    engine::guarded(
-        [&] { lists = &ModuleRegistry::instance().table<PreloadTable>(kPreloadListsModule); });
+    // A missing preload module was reported when it failed to load: preload nothing.
     static const PreloadTable none;
-    if (!lists) lists = &none;
+    ModuleRegistry& modules = ModuleRegistry::instance();
+    const PreloadTable& lists = modules.isLoaded(kPreloadListsModule)
+                                    ? modules.table<PreloadTable>(kPreloadListsModule)
+                                    : none;
     for (const char* name : {"global", "home"}) {
-        const PreloadList& list = (*lists)[name];
+        const PreloadList& list = lists[name];
         G::loadResources(list.images, list.sounds, list.musics);
     }
 }
@@ -172,6 +174,7 @@ const std::vector<std::string>& startupModules() {
 
 void startGame() {
     setHostDesignPolicy();
+    connectLayers();
     ModuleRegistry::instance().unloadAll();
     native::AdsPopupManager::replaceShared(nullptr);
     adShownNote = false;

@@ -36,6 +36,9 @@ void logCallStack() {
     // Frame 0 is this function and frame 1 the handler itself: start at the caller.
     for (int i = 2; i < count; ++i) {
         std::string frame = symbols ? readableFrame(symbols.get()[i]) : std::string("?");
+        // The standard library's call plumbing says nothing about where the error was.
+        size_t name = frame.find('(');
+        if (name != std::string::npos && frame.compare(name + 1, 5, "std::") == 0) continue;
         engine::logLine("\t" + frame);
     }
 }
