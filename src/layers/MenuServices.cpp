@@ -4,7 +4,10 @@
 
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
+#include "shell/ConfigPopup.h"
 #include "shell/ModuleRegistry.h"
+#include "shell/MoreGamesData.h"
+#include "shell/MoreGamesUI.h"
 #include "shell/SceneModule.h"
 
 namespace {
@@ -42,13 +45,16 @@ MenuServices defaults() {
     };
     // The map takes the girl from the game state, so it is made without arguments.
     s.createMapScene = [] { return shell::createScene(kMapScene); };
+    // No banner rule of its own: its popup hides the banner only when it is showing.
     s.createMoreGamesButton = []() -> ButtonLayer* {
-        missing("the more-games button");
-        return nullptr;
+        return MoreGamesUI::createButton(G::moreGamesData);
     };
-    s.createRateUs = [](G::PopupDismiss) { return missing("the rate-us popup"); };
-    s.createSaveImage = [](engine::RenderTexture*, G::PopupDismiss) {
-        return missing("the save-photo popup");
+    s.createRateUs = [](G::PopupDismiss dismiss) -> engine::Node* {
+        return config_popup::createRateUs(std::move(dismiss));
+    };
+    s.createSaveImage = [](engine::RenderTexture* texture,
+                           G::PopupDismiss dismiss) -> engine::Node* {
+        return config_popup::createSaveImage(texture, std::move(dismiss));
     };
     s.renderScreenshot = renderInto;
     return s;

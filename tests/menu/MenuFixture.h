@@ -14,11 +14,11 @@
 #include "layers/MenuLayer.h"
 #include "layers/MenuServices.h"
 #include "native/NativeHost.h"
-#include "native/Utils.h"
 #include "shell/Canvas.h"
 #include "shell/Common.h"
 #include "shell/Database.h"
 #include "shell/GameState.h"
+#include "shell/LayerWiring.h"
 #include "shell/ModuleRegistry.h"
 #include "shell/PreloadLists.h"
 #include "shell/SceneModule.h"
@@ -50,20 +50,17 @@ class MenuTest : public LayerTest {
   protected:
     // The size the stand-in more-games button is given ("moregames/more.png").
     static constexpr double kMoreWidth = 120, kMoreHeight = 100;
-    // The stand-in map scene, selected in place of whatever the build holds.
+    // The stand-ins for the map scene and the preload lists, selected in place of
+    // whatever the build holds and only while a menu test runs.
     static constexpr const char* kMapVariant = "menu-test map";
+    static constexpr const char* kPreloadVariant = "menu-test preload lists";
 
     void SetUp() override {
         LayerTest::SetUp();
-        // Alerts go to the native utility object and on to native::Alerts, where the
-        // test answers them.
-        layerServices().startAlertView = [](const std::string& title, const std::string& message,
-                                            const std::string& yes, const std::string& cancel,
-                                            std::function<void(const std::string&)> onAnswer) {
-            native::Utils::sharedUtils()->startAlertView(
-                title, message, yes, cancel,
-                [onAnswer](const std::string& answer, engine::Ref*) { onAnswer(answer); });
-        };
+        // The layers wired to the shell and the native side as the start-up wires them:
+        // alerts go to native::Alerts, where the test answers them, and popups join
+        // their parent's responders. Pictures stay the stand-ins.
+        shell::connectLayers();
 
         native::resetAll();
         registerStandIns();
@@ -86,6 +83,7 @@ class MenuTest : public LayerTest {
                                                              device.design.height);
         shell::ModuleRegistry::instance().unloadAll();
         shell::ModuleRegistry::instance().select("scene_map", kMapVariant);
+        shell::ModuleRegistry::instance().select(shell::kPreloadListsModule, kPreloadVariant);
         MenuLayer::classSettings() = {};
         G::loadCommon();
         G::setDesignResolutionSize(device.design.width, device.design.height);
@@ -168,8 +166,8 @@ class MenuTest : public LayerTest {
     }
     static void registerStandIns() {
         static const bool once = [] {
-            shell::ModuleOptions low;
-            low.rank = -100;
+            shell::ModuleOptions lists;
+            lists.variant = kPreloadVariant;
             shell::registerModule(
                 shell::kPreloadListsModule,
                 [] {
@@ -179,7 +177,7 @@ class MenuTest : public LayerTest {
                                           G::PreloadArg({"sfx/bgs/home_map.mp3"})};
                     return std::any(table);
                 },
-                low);
+                lists);
             shell::ModuleOptions variant;
             variant.variant = kMapVariant;
             shell::registerScene(

@@ -298,3 +298,31 @@ TEST_F(MenuHandlers, RateUsOpensItsPopupAndFoldsTheMenu) {
     EXPECT_EQ(popupsMade, std::vector<std::string>{"rate us"});
     EXPECT_FALSE(menu->isExpanded);
 }
+
+TEST_F(MenuHandlers, TheRealPopupsAndMoreGamesButtonJoinTheMenusParent) {
+    // The feed's own builders in place of the recorders.
+    MenuServices recorders = menuServices();
+    resetMenuServices();
+    recorders.createMoreGamesButton = menuServices().createMoreGamesButton;
+    recorders.createRateUs = menuServices().createRateUs;
+    menuServices() = recorders;
+
+    MenuLayer* menu = stationMenu();
+    ButtonLayer* more = menu->getButton(M::typeMorePage);
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->className(), "MoreGamesButton");
+    EXPECT_DOUBLE_EQ(more->minClickInterval, 1);
+
+    // Before the feed is ready its tap opens the message box, and the menu stays as it is.
+    tapButton(menu, M::typeMorePage);
+    ASSERT_EQ(openAlerts().size(), 1u);
+    EXPECT_EQ(openAlerts()[0].title, "More Games");
+    EXPECT_FALSE(menu->isHasBeenTouched);
+    answerAlert(AlertAnswer::Ok);
+
+    menu->onRateUs(menu);
+    std::vector<Layer*> responders = root->getTouchResponders();
+    ASSERT_FALSE(responders.empty());
+    EXPECT_EQ(responders.front()->getLocalZOrder(), G::kPopupZ);
+    EXPECT_EQ(responders.front()->getTouchPriority(), G::kPopupTouchPriority);
+}
