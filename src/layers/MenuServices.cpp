@@ -2,22 +2,19 @@
 
 #include <cmath>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "shell/ConfigPopup.h"
 #include "shell/ModuleRegistry.h"
 #include "shell/MoreGamesData.h"
 #include "shell/MoreGamesUI.h"
+#include "shell/SceneLoading.h"
 #include "shell/SceneModule.h"
 
 namespace {
 
 constexpr const char* kMapScene = "scene_map";
-
-engine::Node* missing(const char* what) {
-    engine::logf("++++++[MenuLayer] %s is not part of this build ++++++", what);
-    return nullptr;
-}
 
 // The photo: the node in its current state, drawn into an opaque texture of the size.
 engine::RenderTexture* renderInto(engine::Node* node, const engine::Size& size) {
@@ -37,8 +34,13 @@ engine::RenderTexture* renderInto(engine::Node* node, const engine::Size& size) 
 
 MenuServices defaults() {
     MenuServices s;
-    s.startLoadingScene = [](const G::PreloadArg&, const G::PreloadArg&, const G::PreloadArg&,
-                             SceneCreateFunc, const std::string&) { missing("the loading scene"); };
+    s.startLoadingScene = [](const G::PreloadArg& images, const G::PreloadArg& sounds,
+                             const G::PreloadArg& musics, SceneCreateFunc next,
+                             const std::string& adType) {
+        engine::Scene* loading =
+            scene_loading::create(images, sounds, musics, std::move(next), adType);
+        if (loading) engine::Director::instance().replaceScene(loading);
+    };
     s.mapPreloadList = [] {
         return shell::ModuleRegistry::instance().table<shell::PreloadTable>(
             shell::kPreloadListsModule)["map"];

@@ -34,6 +34,8 @@ inline const DeviceCase kIphone4{
     "iphone4", {engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 960}}, {640, 960}};
 inline const DeviceCase kIphone5{
     "iphone5", {engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 1136}}, {640, 1136}};
+inline const DeviceCase kAndroid{
+    "android", {engine::OsKind::Android, engine::IosTarget::Iphone, {1080, 1920}}, {640, 1136}};
 inline const DeviceCase kIpad{
     "ipad", {engine::OsKind::Ios, engine::IosTarget::Ipad, {1536, 2048}}, {768, 1024}};
 

@@ -107,3 +107,42 @@ TEST_F(MenuHomeBack, NothingCarriedStillResetsThePlay) {
     EXPECT_EQ(G::characterId, 1);
     EXPECT_FALSE(G::Head);
 }
+
+TEST_F(MenuHomeBack, TheRoadHomeRunsThroughTheLoadingSceneWithTheCrossPromotionAd) {
+    startAs(kAndroid);  // where ads apply
+    MenuServices recorders = menuServices();
+    resetMenuServices();
+    recorders.startLoadingScene = menuServices().startLoadingScene;
+    menuServices() = recorders;
+
+    Layer* root = runRoot();
+    steps(1);
+    SpriteLayer* model = SpriteLayer::create();
+    root->addChild(model);
+    G::Model = carry(model);
+    engine::WeakRef<engine::Node> girl(model);
+    int homes = 0;
+    MenuAttributes extras;
+    extras.homeSceneCreateFunc = [&homes] {
+        ++homes;
+        engine::Scene* home = engine::Scene::create();
+        home->setModuleName("home stand-in");
+        return home;
+    };
+    MenuLayer* menu = presetOn(root, presets().createShowMenu, extras);
+    menu->onHome(menu);
+    ASSERT_TRUE(answerAlert(AlertAnswer::Yes));
+    wait(0.25);
+
+    engine::Director& director = engine::Director::instance();
+    EXPECT_EQ(director.getRunningScene()->getModuleName(), "scene_loading");
+    EXPECT_FALSE(girl) << "went with the scene it stood in";
+    EXPECT_EQ(G::Model, nullptr);
+    wait(1.6);
+    const std::vector<std::string>& requests = native::AdService::instance().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front(), "CBCP");
+    wait(8);
+    EXPECT_EQ(director.getRunningScene()->getModuleName(), "home stand-in");
+    EXPECT_EQ(homes, 1);
+}
