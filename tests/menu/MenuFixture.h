@@ -118,6 +118,14 @@ class MenuTest : public LayerTest {
         const double until = now() + seconds - 1e-9;
         while (now() < until) steps(1);
     }
+    // Puts the real service back in place of its recorder.
+    template <class Service>
+    static void useReal(Service MenuServices::*service) {
+        MenuServices recorders = menuServices();
+        resetMenuServices();
+        recorders.*service = menuServices().*service;
+        menuServices() = recorders;
+    }
     bool answerAlert(native::AlertAnswer answer) {
         return native::Alerts::instance().answer(answer);
     }

@@ -258,10 +258,7 @@ TEST_F(MenuHandlers, PhotoRendersTheScreenshotLayerAtCanvasSizeIntoTheSavePhotoP
 
 TEST_F(MenuHandlers, ThePhotoIsTheLayerDrawnIntoAnOpaqueTextureOfTheCanvas) {
     startAs(kIpad);
-    MenuServices recorders = menuServices();
-    resetMenuServices();
-    recorders.renderScreenshot = menuServices().renderScreenshot;
-    menuServices() = recorders;
+    useReal(&MenuServices::renderScreenshot);
 
     root = runRoot();
     engine::ColorLayer* background = engine::ColorLayer::create({200, 40, 90, 255}, 768, 1024);
@@ -301,11 +298,8 @@ TEST_F(MenuHandlers, RateUsOpensItsPopupAndFoldsTheMenu) {
 
 TEST_F(MenuHandlers, TheRealPopupsAndMoreGamesButtonJoinTheMenusParent) {
     // The feed's own builders in place of the recorders.
-    MenuServices recorders = menuServices();
-    resetMenuServices();
-    recorders.createMoreGamesButton = menuServices().createMoreGamesButton;
-    recorders.createRateUs = menuServices().createRateUs;
-    menuServices() = recorders;
+    useReal(&MenuServices::createMoreGamesButton);
+    useReal(&MenuServices::createRateUs);
 
     MenuLayer* menu = stationMenu();
     ButtonLayer* more = menu->getButton(M::typeMorePage);

@@ -110,10 +110,7 @@ TEST_F(MenuHomeBack, NothingCarriedStillResetsThePlay) {
 
 TEST_F(MenuHomeBack, TheRoadHomeRunsThroughTheLoadingSceneWithTheCrossPromotionAd) {
     startAs(kAndroid);  // where ads apply
-    MenuServices recorders = menuServices();
-    resetMenuServices();
-    recorders.startLoadingScene = menuServices().startLoadingScene;
-    menuServices() = recorders;
+    useReal(&MenuServices::startLoadingScene);
 
     Layer* root = runRoot();
     steps(1);
