@@ -1,0 +1,78 @@
+// A touch on a station: the station's sound, the tap sparkle, the zoom in on the
+// touched point and the brand's jump; then, with the map's touches off and the carried
+// layers as the station expects them, the change through the loading scene 1.5 s later.
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Transition.h"
+#include "scenes/navigation/CarriedLayers.h"
+#include "scenes/navigation/MapArt.h"
+#include "scenes/navigation/MapLayer.h"
+#include "scenes/navigation/MapStations.h"
+#include "scenes/navigation/MapZoom.h"
+#include "shell/GameState.h"
+#include "shell/ModuleRegistry.h"
+#include "shell/PreloadLists.h"
+#include "shell/SceneLoading.h"
+#include "shell/SoundWrapper.h"
+
+namespace scene_map {
+
+namespace {
+
+constexpr double kJumpSeconds = 1.0;
+const engine::Vec2 kJumpBy{0, 10};
+constexpr double kJumpHeight = 10;
+constexpr int kJumps = 2;
+
+}  // namespace
+
+void MapLayer::onStationTouched(const Station& station, double x, double y) {
+    sound::playEffect(station.sound);
+    if (engine::Node* sparkle = tapParticle_.get()) {
+        sparkle->setPosition(convertToNodeSpace({x, y}));
+        restartParticle(sparkle);
+    }
+    setMoveToCenter(this, x, y, kMapCenterScale, kZoomSeconds);
+
+    stopTipLeader();
+    if (engine::Node* brand = getChildByTag(station.brandTag))
+        brand->runAction(engine::JumpBy::create(kJumpSeconds, kJumpBy, kJumpHeight, kJumps));
+
+    if (station.stage) G::sceneId = *station.stage;
+    // No further touch reaches the map or any of its buttons: the station is taken once.
+    enableTouchDispatching(false);
+
+    switch (station.rule) {
+        case CarriedRule::Detach:
+            applyDetachRule();
+            break;
+        case CarriedRule::Attach:
+            applyAttachRule();
+            break;
+        case CarriedRule::None:
+            break;
+    }
+    scheduleOnce([this, station] { leaveFor(station); }, kEnterDelayTime);
+}
+
+void MapLayer::leaveFor(const Station& station) {
+    const NextScene next = station.next;
+    const std::optional<int> characterId = characterId_;
+    const shell::PreloadList& list = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
+        shell::kPreloadListsModule)[station.preloadList];
+    // The carried layers are read when the loading scene goes on, not now.
+    engine::Scene* loading = scene_loading::create(
+        list.images, list.sounds, list.musics,
+        [next, characterId] {
+            return shell::createScene(nextSceneModule(next), nextSceneArgs(next, characterId));
+        },
+        "TP");
+    engine::Scene* change = station.crossFade
+                                ? engine::TransitionCrossFade::create(kCrossFadeSeconds, loading)
+                                : loading;
+    engine::Director::instance().replaceScene(change);
+}
+
+}  // namespace scene_map
