@@ -138,7 +138,7 @@ void HomeLayer::build() {
 
 void HomeLayer::addBackground() {
     engine::SkeletonAnimation* background =
-        engine::SkeletonAnimation::create(kSkeletonFile, kAtlasFile, 1.0);
+        engine::SkeletonAnimation::createWithFile(kSkeletonFile, kAtlasFile, 1.0);
     if (!background) return;
     background->setAnimation(0, "animation", true);
     background->setPosition(G::iOSValue2(engine::Vec2(330, 570), engine::Vec2(385, 530)));
