@@ -3,6 +3,7 @@
 // the touch gating after an opening, a press cut off by it, and the choice that sets
 // the girl and opens the map through the loading scene 5.0 s later.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -417,6 +418,9 @@ TEST_F(CharacterChoice, ChoosingSetsTheGirlAndOpensTheMapFiveSecondsLater) {
         advanceBy(2.0);
         EXPECT_EQ(adCalls("showInterstitial") + adCalls("showInterstitialCrossPromote"), 0)
             << "no ad kind, even where ads apply";
+        const auto& effects = engine::AudioEngine::instance().preloadedEffects();
+        EXPECT_NE(std::find(effects.begin(), effects.end(), "sfx/map/spa.mp3"), effects.end())
+            << "the map's list was preloaded";
     }
 }
 
