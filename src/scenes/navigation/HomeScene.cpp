@@ -19,6 +19,7 @@
 #include "shell/DeviceClass.h"
 #include "shell/DevicePickers.h"
 #include "shell/GameState.h"
+#include "shell/MoreGamesData.h"
 #include "shell/MoreGamesUI.h"
 #include "shell/SceneModule.h"
 #include "shell/SoundSettings.h"
