@@ -2,6 +2,7 @@
 // What a node needs to draw itself. The software renderer implements it; the
 // headless runner without pictures uses the null renderer.
 
+#include "engine/BlendFunc.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ struct TexturedQuad {
     Size size;    // drawn size in node units, from (0,0) to (w,h)
     Vec2 offset;  // where the quad's bottom-left sits in node units
     bool flipX = false, flipY = false;
+    BlendFunc blend;  // premultiplied "over" unless the node says otherwise
 };
 
 class Renderer {
@@ -25,6 +27,10 @@ class Renderer {
                           double alpha) = 0;
     virtual void drawQuad(const Affine& transform, const TexturedQuad& quad, const Color3& color,
                           double alpha) = 0;
+    // Limits drawing to a node's box from (0,0) to size (its bounding box when the node
+    // is turned) until the matching pop. Clips nest: each one narrows the last.
+    virtual void pushClipRect(const Affine& transform, const Size& size) {}
+    virtual void popClipRect() {}
 };
 
 class NullRenderer : public Renderer {

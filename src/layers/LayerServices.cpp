@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"
+#include "engine/Sprite.h"
 #include "native/NativeHost.h"
+#include "native/Utils.h"
 
 namespace {
 
@@ -17,17 +19,17 @@ double pickForDevice(double iphone4, double iphone5, double ipad) {
     return std::max(frame.width, frame.height) == 1136 ? iphone5 : iphone4;
 }
 
-engine::Node* noPicture(const std::string& name) {
-    engine::logf("++++++ no picture can be made for \"%s\" ++++++", name.c_str());
-    return nullptr;
+// A missing picture is logged by the texture cache; the layer then shows nothing.
+engine::Node* pictureFromFile(const std::string& path) {
+    return engine::Sprite::create(path);
+}
+engine::Node* pictureFromFrame(const std::string& name) {
+    return engine::Sprite::createWithSpriteFrameName(name);
 }
 
 // The native utility object is not linked into the game yet: until it is, a press
-// dims nothing, no pixel counts as transparent and the quit alert is only logged.
+// dims nothing and the quit alert is only logged.
 void noDim(engine::Node*, bool) {}
-bool nothingTransparent(engine::Node*, const engine::Vec2&) {
-    return false;
-}
 void alertNotShown(const std::string&, const std::string& message, const std::string&,
                    const std::string&, std::function<void(const std::string&)>) {
     engine::logf("++++++ no native alert for \"%s\" ++++++", message.c_str());
@@ -37,10 +39,10 @@ LayerServices defaults() {
     LayerServices s;
     s.isAppInBackground = [] { return native::Lifecycle::instance().inBackground(); };
     s.setColorDim = noDim;
-    s.transparentHitTest = nothingTransparent;
+    s.transparentHitTest = native::Utils::transparentHitTest;
     s.startAlertView = alertNotShown;
-    s.makeSprite = noPicture;
-    s.makeSpriteFromFrame = noPicture;
+    s.makeSprite = pictureFromFile;
+    s.makeSpriteFromFrame = pictureFromFrame;
     s.deviceValue = pickForDevice;
     return s;
 }

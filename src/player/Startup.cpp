@@ -3,13 +3,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/ArmatureData.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ResourceLog.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "native/NativeHost.h"
+#include "player/FrameCapture.h"
 #include "player/GameEntry.h"
 
 namespace player {
@@ -48,6 +53,11 @@ void configureEngine(const Options& options) {
     director.reset();
     native::resetAll();
     engine::AudioEngine::instance().reset();
+    // Pictures, frames and animation data of an earlier start belong to its files.
+    engine::TextureCache::instance().reset();
+    engine::SpriteFrameCache::instance().reset();
+    engine::ArmatureDataManager::instance().reset();
+    engine::resetResourceLog();
 
     engine::PlatformProfile profile;
     profile.os = options.platform;
@@ -73,6 +83,7 @@ void configureEngine(const Options& options) {
 
     native::AdService::instance().setMode(options.ads);
     native::NativeSettings::instance().feedUrl = options.feedUrl;
+    installScreenshotWriter();
 }
 
 bool startGame() {

@@ -1,0 +1,192 @@
+#include "engine/Armature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kFramesPerSecond = 60.0;
+
+struct Pose {
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, skew = 0;
+    int display = 0;
+};
+
+// A bone's keyed values at a frame: the key before it, eased linearly to the next.
+Pose poseAt(const std::vector<BoneKey>& keys, double frame) {
+    Pose p;
+    if (keys.empty()) return p;
+    size_t i = 0;
+    while (i + 1 < keys.size() && keys[i + 1].frame <= frame) ++i;
+    const BoneKey& a = keys[i];
+    p = {a.x, a.y, a.scaleX, a.scaleY, a.skew, a.display};
+    if (i + 1 < keys.size() && a.tween && keys[i + 1].frame > a.frame && frame > a.frame) {
+        const BoneKey& b = keys[i + 1];
+        double t = std::clamp((frame - a.frame) / (b.frame - a.frame), 0.0, 1.0);
+        p.x += (b.x - a.x) * t;
+        p.y += (b.y - a.y) * t;
+        p.scaleX += (b.scaleX - a.scaleX) * t;
+        p.scaleY += (b.scaleY - a.scaleY) * t;
+        p.skew += (b.skew - a.skew) * t;
+    }
+    return p;
+}
+
+}  // namespace
+
+const char* movementEventName(MovementEventType type) {
+    switch (type) {
+        case MovementEventType::Start:
+            return "start";
+        case MovementEventType::Complete:
+            return "complete";
+        case MovementEventType::LoopComplete:
+            return "loopComplete";
+    }
+    return "";
+}
+
+// --- playback ------------------------------------------------------------------
+
+int ArmatureAnimation::getMovementCount() const {
+    return static_cast<int>(owner_->getData().movements.size());
+}
+
+void ArmatureAnimation::playWithIndex(int index, int, int loop) {
+    const auto& movements = owner_->getData().movements;
+    if (index < 0 || index >= static_cast<int>(movements.size())) return;
+    movement_ = &movements[static_cast<size_t>(index)];
+    currentName_ = movement_->name;
+    loop_ = loop < 0 ? movement_->loop : loop != 0;
+    frame_ = 0;
+    playing_ = true;
+    paused_ = false;
+    startPending_ = true;
+}
+
+void ArmatureAnimation::play(const std::string& name, int durationTo, int loop) {
+    const auto& movements = owner_->getData().movements;
+    for (size_t i = 0; i < movements.size(); ++i)
+        if (movements[i].name == name) return playWithIndex(static_cast<int>(i), durationTo, loop);
+}
+
+void ArmatureAnimation::update(double dt) {
+    if (!movement_ || !playing_ || paused_) return;
+    // A callback may remove and free the armature: keep it for this step.
+    RefPtr<Armature> keep(owner_);
+    auto report = [&](MovementEventType type) {
+        if (!movementCallback_) return;
+        auto cb = movementCallback_;
+        std::string name = currentName_;
+        guarded([&] { cb(owner_, type, name); });
+    };
+    if (startPending_) {
+        startPending_ = false;
+        report(MovementEventType::Start);
+        if (!playing_) return;
+    }
+    const ArmatureMovement* movement = movement_;
+    double from = frame_;
+    double to = frame_ + dt * kFramesPerSecond * movement->speed;
+    int duration = movement->duration;
+    // Frame events on keys passed in (from, to], across a wrap when looping.
+    auto fireEvents = [&](double a, double b, double offset) {
+        if (!frameCallback_) return;
+        for (const auto& [bone, keys] : movement->bones)
+            for (const BoneKey& k : keys)
+                if (!k.event.empty() && k.frame > a && k.frame <= b) {
+                    auto cb = frameCallback_;
+                    guarded(
+                        [&] { cb(bone, k.event, k.frame, static_cast<int>(k.frame + offset)); });
+                }
+    };
+    if (to < duration) {
+        fireEvents(from, to, 0);
+        frame_ = to;
+        return;
+    }
+    fireEvents(from, duration, 0);
+    if (!loop_) {
+        frame_ = duration;
+        playing_ = false;
+        report(MovementEventType::Complete);
+        return;
+    }
+    frame_ = std::fmod(to, duration);
+    report(MovementEventType::LoopComplete);
+    if (movement_ == movement && playing_) fireEvents(-1, frame_, duration);
+}
+
+// --- the node --------------------------------------------------------------------
+
+Armature* Armature::create(const std::string& name) {
+    auto data = ArmatureDataManager::instance().find(name);
+    if (!data) {
+        logf("Armature: no animation data named \"%s\"", name.c_str());
+        return nullptr;
+    }
+    auto* armature = new Armature();
+    armature->data_ = data;
+    armature->animation_.reset(new ArmatureAnimation(armature));
+    return armature;
+}
+
+Armature::~Armature() = default;
+
+void Armature::draw(Renderer& renderer, const Affine& transform, double alpha) {
+    const ArmatureMovement* movement = animation_->movement_;
+    double frame = animation_->frame_;
+    // World transform of each bone, parents first.
+    std::map<std::string, Affine> placed;
+    std::vector<std::pair<const ArmatureBone*, int>> order;
+    std::function<Affine(const ArmatureBone&)> place = [&](const ArmatureBone& bone) -> Affine {
+        auto it = placed.find(bone.name);
+        if (it != placed.end()) return it->second;
+        Pose p;
+        if (movement) {
+            auto keys = movement->bones.find(bone.name);
+            if (keys != movement->bones.end()) p = poseAt(keys->second, frame);
+        }
+        Affine parent = transform;
+        if (!bone.parent.empty())
+            for (const ArmatureBone& other : data_->bones)
+                if (other.name == bone.parent) parent = place(other);
+        Affine local = Affine::translate(bone.x + p.x, bone.y + p.y) *
+                       Affine::rotate((bone.skew + p.skew) * 180.0 / M_PI) *
+                       Affine::scale(bone.scaleX * p.scaleX, bone.scaleY * p.scaleY);
+        Affine world = parent * local;
+        placed[bone.name] = world;
+        order.push_back({&bone, p.display});
+        return world;
+    };
+    for (const ArmatureBone& bone : data_->bones) place(bone);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first->z < b.first->z; });
+    double a = alpha * getOpacity() / 255.0;
+    for (const auto& [bone, display] : order) {
+        if (display < 0 || display >= static_cast<int>(bone->displays.size())) continue;
+        SpriteFrame* f = SpriteFrameCache::instance().getSpriteFrameByName(
+            bone->displays[static_cast<size_t>(display)]);
+        if (!f) continue;
+        // The part's picture is centred on its bone.
+        TexturedQuad q;
+        q.texture = f->getTexture();
+        q.sourceRect = f->getRect();
+        q.rotated = f->isRotated();
+        q.size = f->getRect().size;
+        q.offset =
+            Vec2(-q.size.width / 2 + f->getOffset().x, -q.size.height / 2 + f->getOffset().y);
+        renderer.drawQuad(placed[bone->name], q, getColor(), a);
+    }
+}
+
+}  // namespace engine

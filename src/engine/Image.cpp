@@ -1,0 +1,38 @@
+#include "engine/Image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+int clampByte(int v) {
+    return std::clamp(v, 0, 255);
+}
+uint32_t mulDiv255(int c, int a) {
+    return static_cast<uint32_t>((c * a + 127) / 255);
+}
+}  // namespace
+
+uint32_t premultipliedPixel(int r, int g, int b, int a) {
+    a = clampByte(a);
+    return (static_cast<uint32_t>(a) << 24) | (mulDiv255(clampByte(r), a) << 16) |
+           (mulDiv255(clampByte(g), a) << 8) | mulDiv255(clampByte(b), a);
+}
+
+Color4 straightColor(uint32_t pixel) {
+    int a = pixelAlpha(pixel);
+    if (a == 0) return {0, 0, 0, 0};
+    auto unmul = [a](uint32_t c) { return std::min(255, static_cast<int>((c * 255 + a / 2) / a)); };
+    return {unmul((pixel >> 16) & 0xff), unmul((pixel >> 8) & 0xff), unmul(pixel & 0xff), a};
+}
+
+Image::Image(int width, int height)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<size_t>(width_) * height_, 0u) {}
+
+void Image::fill(uint32_t pixel) {
+    std::fill(pixels_.begin(), pixels_.end(), pixel);
+}
+
+}  // namespace engine

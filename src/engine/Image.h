@@ -1,0 +1,49 @@
+#pragma once
+// A decoded picture in memory: 32-bit pixels, premultiplied alpha, rows from the top.
+// A pixel is 0xAARRGGBB in a native-endian word, the layout the compositor works on.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+// Premultiplies a straight colour into a pixel.
+uint32_t premultipliedPixel(int r, int g, int b, int a);
+// The straight colour of a pixel (the inverse of premultipliedPixel, up to rounding).
+Color4 straightColor(uint32_t pixel);
+inline int pixelAlpha(uint32_t pixel) {
+    return static_cast<int>(pixel >> 24);
+}
+
+class Image {
+  public:
+    Image() = default;
+    // A transparent picture of the given size.
+    Image(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    int strideBytes() const { return width_ * 4; }
+
+    uint32_t* data() { return pixels_.data(); }
+    const uint32_t* data() const { return pixels_.data(); }
+    uint32_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    uint32_t pixel(int x, int y) const { return row(y)[x]; }
+    void setPixel(int x, int y, uint32_t p) { row(y)[x] = p; }
+    int alphaAt(int x, int y) const { return pixelAlpha(pixel(x, y)); }
+    Color4 colorAt(int x, int y) const { return straightColor(pixel(x, y)); }
+
+    void fill(uint32_t pixel);
+
+  private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace engine

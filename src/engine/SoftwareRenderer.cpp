@@ -1,0 +1,289 @@
+#include "engine/SoftwareRenderer.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/PixmanBlend.h"
+#include "engine/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+pixman_image_t* wrap(Image& image) {
+    return pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width(), image.height(), image.data(),
+                                    image.strideBytes());
+}
+
+// A view of a rectangle of a picture, without copying it.
+pixman_image_t* wrapRegion(const Image& image, const PixelRect& r) {
+    auto* bits = const_cast<uint32_t*>(image.row(r.y0) + r.x0);
+    return pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width(), r.height(), bits,
+                                    image.strideBytes());
+}
+
+pixman_color_t colorOf(double r, double g, double b, double a) {
+    auto c = [](double v) {
+        return static_cast<uint16_t>(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5);
+    };
+    return {c(r), c(g), c(b), c(a)};
+}
+
+bool nearlyInteger(double v) {
+    return std::fabs(v - std::round(v)) < 1e-6;
+}
+
+// The pixels whose centres lie inside a box's bounding rectangle.
+PixelRect centreCovered(const Affine& t, double x0, double y0, double x1, double y1) {
+    Vec2 p[4] = {t.apply({x0, y0}), t.apply({x1, y0}), t.apply({x0, y1}), t.apply({x1, y1})};
+    double minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    }
+    auto lo = [](double v) { return static_cast<int>(std::max(-1e9, std::ceil(v - 0.5 - 1e-9))); };
+    auto hi = [](double v) { return static_cast<int>(std::min(1e9, std::ceil(v - 0.5 - 1e-9))); };
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) ||
+        !std::isfinite(maxY))
+        return {};
+    return {lo(minX), lo(minY), hi(maxX), hi(maxY)};
+}
+
+pixman_transform_t toPixman(const Affine& m) {
+    pixman_transform_t t;
+    t.matrix[0][0] = pixman_double_to_fixed(m.a);
+    t.matrix[0][1] = pixman_double_to_fixed(m.c);
+    t.matrix[0][2] = pixman_double_to_fixed(m.tx);
+    t.matrix[1][0] = pixman_double_to_fixed(m.b);
+    t.matrix[1][1] = pixman_double_to_fixed(m.d);
+    t.matrix[1][2] = pixman_double_to_fixed(m.ty);
+    t.matrix[2][0] = 0;
+    t.matrix[2][1] = 0;
+    t.matrix[2][2] = pixman_fixed_1;
+    return t;
+}
+
+// Node space of a quad to texel space of its texture rectangle (origin at the
+// rectangle's top-left corner, as stored in the sheet).
+Affine quadToRegion(const TexturedQuad& q) {
+    double w = q.sourceRect.size.width, h = q.sourceRect.size.height;
+    double kx = q.size.width != 0 ? w / q.size.width : 0;
+    double ky = q.size.height != 0 ? h / q.size.height : 0;
+    // Picture space: (0,0) bottom-left to (w,h), y up, flips applied.
+    Affine toPicture = Affine::scale(q.flipX ? -kx : kx, q.flipY ? -ky : ky);
+    toPicture = Affine::translate(q.flipX ? w : 0, q.flipY ? h : 0) * toPicture *
+                Affine::translate(-q.offset.x, -q.offset.y);
+    // Unturned: u = sx, v = h - sy. Turned clockwise in the sheet: u = sy, v = sx.
+    Affine toRegion = q.rotated ? Affine{0, 1, 1, 0, 0, 0} : Affine{1, 0, 0, -1, 0, h};
+    return toRegion * toPicture;
+}
+
+// A copy of a picture rectangle with its colour channels multiplied by a tint.
+Image tinted(const Image& image, const PixelRect& r, const Color3& c) {
+    Image out(r.width(), r.height());
+    uint32_t mr = static_cast<uint32_t>(std::clamp(c.r, 0, 255));
+    uint32_t mg = static_cast<uint32_t>(std::clamp(c.g, 0, 255));
+    uint32_t mb = static_cast<uint32_t>(std::clamp(c.b, 0, 255));
+    for (int y = 0; y < r.height(); ++y) {
+        const uint32_t* s = image.row(r.y0 + y) + r.x0;
+        uint32_t* d = out.row(y);
+        for (int x = 0; x < r.width(); ++x) {
+            uint32_t p = s[x];
+            uint32_t R = (((p >> 16) & 0xff) * mr + 127) / 255;
+            uint32_t G = (((p >> 8) & 0xff) * mg + 127) / 255;
+            uint32_t B = ((p & 0xff) * mb + 127) / 255;
+            d[x] = (p & 0xff000000u) | (R << 16) | (G << 8) | B;
+        }
+    }
+    return out;
+}
+
+bool isWhite(const Color3& c) {
+    return c.r >= 255 && c.g >= 255 && c.b >= 255;
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(Image& target, const Affine& view)
+    : target_(target), view_(view) {
+    if (!target_.empty()) dst_ = wrap(target_);
+    clips_.push_back({0, 0, target_.width(), target_.height()});
+}
+
+SoftwareRenderer::~SoftwareRenderer() {
+    if (dst_) pixman_image_unref(dst_);
+}
+
+Affine SoftwareRenderer::flipView(int pixelsHigh, double scale) {
+    return Affine{scale, 0, 0, -scale, 0, static_cast<double>(pixelsHigh)};
+}
+
+PixelRect SoftwareRenderer::coveredPixels(const Affine& transform, const Size& size) const {
+    return centreCovered(view_ * transform, 0, 0, size.width, size.height).intersect(clip());
+}
+
+void SoftwareRenderer::pushClipRect(const Affine& transform, const Size& size) {
+    clips_.push_back(coveredPixels(transform, size));
+}
+
+void SoftwareRenderer::popClipRect() {
+    if (clips_.size() > 1) clips_.pop_back();
+}
+
+void SoftwareRenderer::clear(uint32_t pixel) {
+    if (dst_) {
+        pixman_color_t c{static_cast<uint16_t>(((pixel >> 16) & 0xff) * 257),
+                         static_cast<uint16_t>(((pixel >> 8) & 0xff) * 257),
+                         static_cast<uint16_t>((pixel & 0xff) * 257),
+                         static_cast<uint16_t>((pixel >> 24) * 257)};
+        pixman_rectangle16_t all{0, 0, static_cast<uint16_t>(target_.width()),
+                                 static_cast<uint16_t>(target_.height())};
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, dst_, &c, 1, &all);
+    }
+    damaged({0, 0, target_.width(), target_.height()});
+}
+
+void SoftwareRenderer::fillRect(const Affine& transform, const Size& size, const Color3& color,
+                                double alpha) {
+    if (!dst_ || alpha <= 0 || size.width <= 0 || size.height <= 0) return;
+    Affine dev = view_ * transform;
+    PixelRect r = centreCovered(dev, 0, 0, size.width, size.height).intersect(clip());
+    if (r.empty()) return;
+    alpha = std::min(alpha, 1.0);
+    pixman_color_t c =
+        colorOf(color.r / 255.0 * alpha, color.g / 255.0 * alpha, color.b / 255.0 * alpha, alpha);
+    if (std::fabs(dev.b) < 1e-12 && std::fabs(dev.c) < 1e-12) {
+        pixman_rectangle16_t rect = {static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0),
+                                     static_cast<uint16_t>(r.width()),
+                                     static_cast<uint16_t>(r.height())};
+        pixman_image_fill_rectangles(PIXMAN_OP_OVER, dst_, &c, 1, &rect);
+        damaged(r);
+        return;
+    }
+    // A turned rectangle: two triangles, clipped through a region on the target.
+    pixman_image_t* solid = pixman_image_create_solid_fill(&c);
+    Vec2 p0 = dev.apply({0, 0}), p1 = dev.apply({size.width, 0});
+    Vec2 p2 = dev.apply({size.width, size.height}), p3 = dev.apply({0, size.height});
+    auto fx = [](const Vec2& p) {
+        return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
+    };
+    pixman_triangle_t tris[2] = {{fx(p0), fx(p1), fx(p2)}, {fx(p0), fx(p2), fx(p3)}};
+    pixman_region32_t region;
+    pixman_region32_init_rect(&region, r.x0, r.y0, static_cast<unsigned>(r.width()),
+                              static_cast<unsigned>(r.height()));
+    pixman_image_set_clip_region32(dst_, &region);
+    pixman_composite_triangles(PIXMAN_OP_OVER, solid, dst_, PIXMAN_a8, 0, 0, 0, 0, 2, tris);
+    pixman_image_set_clip_region32(dst_, nullptr);
+    pixman_region32_fini(&region);
+    pixman_image_unref(solid);
+    damaged(r);
+}
+
+void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& quad,
+                                const Color3& color, double alpha) {
+    if (!dst_ || !quad.texture) return;
+    const Image& image = quad.texture->image();
+    if (image.empty() || quad.size.width <= 0 || quad.size.height <= 0) return;
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    bool bounded = leavesDestinationUnderClearSource(quad.blend);
+    if (alpha <= 0 && bounded) return;
+
+    // The texture rectangle as stored (a turned frame lies on its side).
+    const Rect& sr = quad.sourceRect;
+    double storedW = quad.rotated ? sr.size.height : sr.size.width;
+    double storedH = quad.rotated ? sr.size.width : sr.size.height;
+    PixelRect region{static_cast<int>(std::lround(sr.origin.x)),
+                     static_cast<int>(std::lround(sr.origin.y)),
+                     static_cast<int>(std::lround(sr.origin.x + storedW)),
+                     static_cast<int>(std::lround(sr.origin.y + storedH))};
+    region = region.intersect({0, 0, image.width(), image.height()});
+    if (region.empty()) return;
+
+    Affine dev = view_ * transform;
+    PixelRect box = centreCovered(dev, quad.offset.x, quad.offset.y,
+                                  quad.offset.x + quad.size.width, quad.offset.y + quad.size.height)
+                        .intersect(clip());
+    if (box.empty()) return;
+
+    // Destination pixel -> texel of the stored rectangle.
+    Affine toTexel = quadToRegion(quad) * dev.inverse();
+    if (!std::isfinite(toTexel.tx) || !std::isfinite(toTexel.ty)) return;
+    // The rectangle's origin moved by rounding to whole texels.
+    toTexel = Affine::translate(sr.origin.x - region.x0, sr.origin.y - region.y0) * toTexel;
+
+    Image tint;
+    pixman_image_t* src = nullptr;
+    if (isWhite(color)) {
+        src = wrapRegion(image, region);
+    } else {
+        tint = tinted(image, region, color);
+        src = wrap(tint);
+    }
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+
+    bool axisAligned = std::fabs(toTexel.b) < 1e-9 && std::fabs(toTexel.c) < 1e-9;
+    bool plainCopy = axisAligned && std::fabs(toTexel.a - 1) < 1e-9 &&
+                     std::fabs(toTexel.d - 1) < 1e-9 && nearlyInteger(toTexel.tx) &&
+                     nearlyInteger(toTexel.ty);
+    int srcX = box.x0, srcY = box.y0;
+    if (plainCopy) {
+        srcX += static_cast<int>(std::lround(toTexel.tx));
+        srcY += static_cast<int>(std::lround(toTexel.ty));
+    } else {
+        pixman_transform_t t = toPixman(toTexel);
+        pixman_image_set_transform(src, &t);
+        pixman_image_set_filter(
+            src, quad.texture->isLinear() ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr,
+            0);
+    }
+
+    pixman_image_t* mask = nullptr;
+    if (alpha < 1.0) {
+        pixman_color_t m = colorOf(0, 0, 0, alpha);
+        mask = pixman_image_create_solid_fill(&m);
+    }
+
+    std::optional<pixman_op_t> op = pixmanOperatorFor(quad.blend);
+    if (op && (bounded || axisAligned)) {
+        pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
+                                 box.width(), box.height());
+    } else {
+        // Fallback: the source as it lands on the box, then the pair's formula on every
+        // pixel whose centre falls inside the quad.
+        Image landed(box.width(), box.height());
+        pixman_image_t* tmp = wrap(landed);
+        pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, srcX, srcY, 0, 0, 0, 0, box.width(),
+                                 box.height());
+        pixman_image_unref(tmp);
+        double regionW = region.width(), regionH = region.height();
+        for (int y = 0; y < box.height(); ++y) {
+            uint32_t* d = target_.row(box.y0 + y) + box.x0;
+            const uint32_t* s = landed.row(y);
+            for (int x = 0; x < box.width(); ++x) {
+                Vec2 px(box.x0 + x + 0.5, box.y0 + y + 0.5);
+                Vec2 tx =
+                    plainCopy ? Vec2(px.x + toTexel.tx, px.y + toTexel.ty) : toTexel.apply(px);
+                if (tx.x < 0 || tx.y < 0 || tx.x >= regionW || tx.y >= regionH) continue;
+                d[x] = blendPixel(quad.blend, s[x], d[x]);
+            }
+        }
+    }
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(src);
+    damaged(box);
+}
+
+void SoftwareRenderer::compositeOver(const Image& layer, const PixelRect& area) {
+    if (!dst_ || layer.width() != target_.width() || layer.height() != target_.height()) return;
+    PixelRect r = area.intersect(clip());
+    if (r.empty()) return;
+    pixman_image_t* src = wrapRegion(layer, {0, 0, layer.width(), layer.height()});
+    pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst_, r.x0, r.y0, 0, 0, r.x0, r.y0,
+                             r.width(), r.height());
+    pixman_image_unref(src);
+    damaged(r);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The renderer that draws node trees into a picture in memory, on pixman. One
+// renderer serves the window, screenshots and render textures, so that what a test
+// reads is what a player sees.
+//
+// Each picture is drawn on the cheapest path that gives the same pixels: a plain copy
+// with a whole-pixel offset when it is neither scaled nor turned, a transform with
+// the texture's filter otherwise, and nothing when it falls outside the target or the
+// clip. Pixels are covered when their centre lies inside the drawn box.
+//
+// Blend pairs map onto pixman's operators on premultiplied pixels (see BlendFunc.h for
+// how SRC_ALPHA is read); a pair with no operator, or an operator that would reach
+// outside a turned box, is done by a per-pixel fallback with the same formula.
+
+#include <functional>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/PixelRect.h"
+#include "engine/Renderer.h"
+
+typedef union pixman_image pixman_image_t;
+
+namespace engine {
+
+class SoftwareRenderer : public Renderer {
+  public:
+    // `view` maps the coordinates the visit hands down (y up) to target pixels (y down).
+    SoftwareRenderer(Image& target, const Affine& view);
+    ~SoftwareRenderer() override;
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+
+    // The view for a target `pixelsHigh` rows high that shows `scale` pixels per unit.
+    static Affine flipView(int pixelsHigh, double scale = 1.0);
+
+    void fillRect(const Affine& transform, const Size& size, const Color3& color,
+                  double alpha) override;
+    void drawQuad(const Affine& transform, const TexturedQuad& quad, const Color3& color,
+                  double alpha) override;
+    void pushClipRect(const Affine& transform, const Size& size) override;
+    void popClipRect() override;
+    // Narrows the clip to a rectangle of target pixels (offscreen work of clipping nodes).
+    void pushPixelClip(const PixelRect& r) { clips_.push_back(r.intersect(clip())); }
+
+    // Composites a premultiplied picture of the target's size over the target, inside
+    // `area` and the current clip.
+    void compositeOver(const Image& layer, const PixelRect& area);
+    // Fills the whole target (no clip, no blending).
+    void clear(uint32_t pixel);
+
+    Image& target() { return target_; }
+    const Affine& view() const { return view_; }
+    const PixelRect& clip() const { return clips_.back(); }
+    // The pixels a box from (0,0) to size covers under a transform, within the clip.
+    PixelRect coveredPixels(const Affine& transform, const Size& size) const;
+    // Told about every rectangle of pixels a draw may have changed.
+    void setDamageListener(std::function<void(const PixelRect&)> listener) {
+        damage_ = std::move(listener);
+    }
+
+  private:
+    void damaged(const PixelRect& r) {
+        if (damage_ && !r.empty()) damage_(r);
+    }
+
+    Image& target_;
+    Affine view_;
+    pixman_image_t* dst_ = nullptr;
+    std::vector<PixelRect> clips_;
+    std::function<void(const PixelRect&)> damage_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// A picture that nodes draw: decoded pixels plus a filtering choice.
+
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Texture2D : public Ref {
+  public:
+    static Texture2D* create(Image image, std::string key = {});
+
+    int getPixelsWide() const { return image_.width(); }
+    int getPixelsHigh() const { return image_.height(); }
+    // Pictures are one point per pixel.
+    Size getContentSize() const { return Size(image_.width(), image_.height()); }
+
+    // Linear (smooth) filtering is the default; aliased picks the nearest texel.
+    void setAntiAliasTexParameters() { linear_ = true; }
+    void setAliasTexParameters() { linear_ = false; }
+    bool isLinear() const { return linear_; }
+
+    const Image& image() const { return image_; }
+    // For render textures, which draw into their own texture.
+    Image& mutableImage() { return image_; }
+
+    // The cache key (the path it was loaded from), empty for made pictures.
+    const std::string& getKey() const { return key_; }
+
+  private:
+    Texture2D(Image image, std::string key) : image_(std::move(image)), key_(std::move(key)) {}
+    Image image_;
+    std::string key_;
+    bool linear_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/TextureCache.h"
+
+#include "engine/FileUtils.h"
+#include "engine/PngCodec.h"
+#include "engine/ResourceLog.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::string TextureCache::keyFor(const std::string& path) const {
+    return FileUtils::instance().fullPathForFilename(path);
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) return nullptr;
+    std::string full = keyFor(path);
+    if (full.empty()) {
+        logMissingFile(path, "picture");
+        return nullptr;
+    }
+    auto it = textures_.find(full);
+    if (it != textures_.end()) return it->second.get();
+    auto bytes = FileUtils::instance().getStringFromFile(full);
+    if (!bytes) {
+        logMissingFile(path, "picture");
+        return nullptr;
+    }
+    std::string reason;
+    auto image = decodePng(*bytes, &reason);
+    if (!image) {
+        logBrokenFile(path, "picture", reason);
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::create(std::move(*image), path);
+    textures_[full] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
+    std::string full = keyFor(path);
+    auto it = textures_.find(full);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        // A texture made this frame still carries its deferred release: it counts as used.
+        if (it->second->getReferenceCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+    textures_.erase(keyFor(path));
+}
+
+}  // namespace engine

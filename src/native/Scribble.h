@@ -1,0 +1,75 @@
+#pragma once
+// The stroke painter: applies a brush sprite to a render texture at world points,
+// painting a picture in or erasing. One painter serves one stroke (touch began to
+// touch ended).
+//
+// How a stroke works:
+// - The brush is used unscaled, centred on the point, in the render texture's pixels;
+//   its alpha is its shape. Its opacity at each paint is the strength.
+// - Successive points of the same kind are joined: stamps every quarter of the
+//   brush's smaller side (at least one pixel), so fast moves leave no gaps.
+// - Within a stroke the brush never compounds with itself: each pixel remembers the
+//   strongest coverage it got from the stroke and is worked out from its value at the
+//   start of the stroke. One stroke over a spot is one pass.
+// - Erasing removes, at full brush alpha, 1 - opacity / 4 of what was there (opacity
+//   on 0..1): opacity 0 clears in one pass, 0.9 keeps about 22 %, so a second pass is
+//   needed to go under 10 %.
+// - Painting in draws the picture (aligned with the render texture, whole and
+//   centred) under the brush. Without blending it replaces what is there in
+//   proportion to coverage × opacity; with blending it is laid over what is there
+//   (the canvas saved at the start of the stroke) and mixes with it.
+
+#include <map>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
+
+namespace native {
+
+enum ScribbleBrushType { eScribbleBrushTypeEaser, eScribbleBrushTypeBrush };
+
+class Scribble {
+  public:
+    explicit Scribble(engine::Sprite* brush);
+    Scribble(const Scribble&) = delete;
+    Scribble& operator=(const Scribble&) = delete;
+
+    engine::Sprite* getBrush() const { return brush_.get(); }
+    void setBrushType(ScribbleBrushType type, bool blending);
+    ScribbleBrushType getBrushType() const { return type_; }
+
+    void paint(engine::Sprite* picture, engine::RenderTexture* target,
+               const engine::Vec2& worldPoint);
+    // Takes the canvas that a blended stroke mixes with: the target as it is now.
+    void saveCanvasTexture(engine::RenderTexture* target);
+
+    static constexpr double kStampSpacing = 0.25;     // of the brush's smaller side
+    static constexpr double kEraseKeepAtFull = 0.25;  // what full opacity keeps per pass
+
+  private:
+    struct Canvas {
+        engine::RefPtr<engine::RenderTexture> target;
+        engine::Image before;          // the target at the start of the stroke
+        std::vector<uint8_t> erased;   // strongest erase coverage per pixel
+        std::vector<uint8_t> painted;  // strongest paint coverage per pixel
+        const engine::Sprite* pictureOf = nullptr;
+        engine::Image picture;  // the picture placed on the target
+        bool hasLast[2] = {false, false};
+        engine::Vec2 last[2];  // last point per brush type, in target pixels
+    };
+
+    Canvas& canvasFor(engine::RenderTexture* target);
+    void stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const engine::Vec2& at, int strength,
+               engine::PixelRect& changed);
+    void settle(Canvas& canvas, const engine::PixelRect& r);
+
+    engine::RefPtr<engine::Sprite> brush_;
+    engine::Image brushImage_;
+    ScribbleBrushType type_ = eScribbleBrushTypeBrush;
+    bool blending_ = false;
+    std::map<engine::RenderTexture*, Canvas> canvases_;
+};
+
+}  // namespace native

@@ -1,0 +1,39 @@
+#include "player/FrameCapture.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/Director.h"
+#include "engine/Platform.h"
+#include "engine/PngCodec.h"
+#include "engine/SoftwareRenderer.h"
+#include "player/Screenshot.h"
+
+namespace player {
+
+engine::Image captureFrame(double scale) {
+    engine::Platform& platform = engine::Platform::instance();
+    if (scale <= 0) scale = platform.getScale();
+    const engine::Size& visible = platform.getVisibleSize();
+    int w = std::max(1, static_cast<int>(std::lround(visible.width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(visible.height * scale)));
+    engine::Image frame(w, h);
+    engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(h, scale));
+    renderer.clear(0xff000000u);
+    engine::Director::instance().render(renderer);
+    return frame;
+}
+
+std::string writeFramePng(const std::string& path) {
+    auto bytes = engine::encodePng(captureFrame());
+    if (!bytes) return "cannot encode the frame";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    return out.good() ? "" : "cannot write " + path;
+}
+
+void installScreenshotWriter() {
+    setScreenshotWriter(writeFramePng);
+}
+
+}  // namespace player

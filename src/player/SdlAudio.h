@@ -1,0 +1,16 @@
+#pragma once
+// The audio back end of the window player: music and effects through SDL2_mixer.
+// Files are found through the engine's search paths.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+
+namespace player {
+
+// A back end that really plays, or nullptr (and a log line) when no audio device opens.
+std::unique_ptr<engine::AudioBackend> openSdlAudio();
+
+}  // namespace player

@@ -1,0 +1,162 @@
+// The window player: the frame drawn at the design size and scaled by SDL to fit the
+// screen, the mouse as the single touch, Escape as the back key, F12 for a
+// screenshot, sound through SDL2_mixer and alerts as SDL message boxes.
+#include "player/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/SoftwareRenderer.h"
+#include "player/FrameCapture.h"
+#include "player/SdlAudio.h"
+#include "player/SdlDialogs.h"
+#include "player/Startup.h"
+
+namespace player {
+
+namespace {
+
+struct SdlSession {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    ~SdlSession() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+// The largest window of the frame's shape that fits the screen.
+void fitToScreen(double frameW, double frameH, int* w, int* h) {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    double k = std::min({1.0, usable.w * 0.95 / frameW, usable.h * 0.9 / frameH});
+    *w = std::max(64, static_cast<int>(frameW * k));
+    *h = std::max(64, static_cast<int>(frameH * k));
+}
+
+engine::Vec2 toWorld(int x, int y, double visibleHeight) {
+    return engine::Vec2(x + 0.5, visibleHeight - (y + 0.5));
+}
+
+}  // namespace
+
+int runWindow(const Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+        engine::logf("window player: no display (%s); run with --headless", SDL_GetError());
+        return 1;
+    }
+    SdlSession sdl;
+    configureEngine(options);
+    if (auto audio = openSdlAudio()) engine::AudioEngine::instance().setBackend(std::move(audio));
+    if (!startGame()) return 1;
+
+    engine::Platform& platform = engine::Platform::instance();
+    engine::Size design = platform.getVisibleSize();
+    int dw = std::max(1, static_cast<int>(design.width)),
+        dh = std::max(1, static_cast<int>(design.height));
+    int winW = 0, winH = 0;
+    fitToScreen(platform.getFrameSize().width, platform.getFrameSize().height, &winW, &winH);
+    sdl.window = SDL_CreateWindow("makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
+                                  winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl.renderer && sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+    if (sdl.renderer) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_RenderSetLogicalSize(sdl.renderer, dw, dh);
+        sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, dw, dh);
+    }
+    if (!sdl.texture) {
+        engine::logf("window player: cannot open a window (%s)", SDL_GetError());
+        return 1;
+    }
+
+    engine::Director& director = engine::Director::instance();
+    const double interval = 1.0 / std::max(1, options.fps);
+    std::filesystem::path shots = options.screenshots.empty() ? "." : options.screenshots;
+    int shotCount = 0;
+    bool mouseDown = false, running = true;
+    engine::Image frame(dw, dh);
+    auto last = std::chrono::steady_clock::now();
+    double pending = 0;
+
+    while (running && !director.hasEnded()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+                        mouseDown = true;
+                        director.dispatchTouch(engine::TouchPhase::Began,
+                                               toWorld(e.button.x, e.button.y, design.height));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouseDown)
+                        director.dispatchTouch(engine::TouchPhase::Moved,
+                                               toWorld(e.motion.x, e.motion.y, design.height));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                        mouseDown = false;
+                        director.dispatchTouch(engine::TouchPhase::Ended,
+                                               toWorld(e.button.x, e.button.y, design.height));
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_ESCAPE) director.dispatchKey("backClicked");
+                    if (e.key.keysym.sym == SDLK_F12) {
+                        std::error_code ec;
+                        std::filesystem::create_directories(shots, ec);
+                        std::string path =
+                            (shots / ("screenshot-" + std::to_string(++shotCount) + ".png"))
+                                .string();
+                        std::string failure = writeFramePng(path);
+                        engine::logLine(failure.empty() ? "screenshot written: " + path
+                                                        : "screenshot not written: " + failure);
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        answerOpenAlert(sdl.window);
+
+        // Real time, in whole steps of the frame interval (at most a few behind).
+        auto now = std::chrono::steady_clock::now();
+        pending =
+            std::min(pending + std::chrono::duration<double>(now - last).count(), interval * 5);
+        last = now;
+        while (pending >= interval) {
+            director.step();
+            pending -= interval;
+        }
+
+        frame.fill(0xff000000u);
+        engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(dh));
+        director.render(renderer);
+        SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.strideBytes());
+        SDL_RenderClear(sdl.renderer);
+        SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
+        SDL_RenderPresent(sdl.renderer);
+        if (pending < interval) SDL_Delay(1);
+    }
+    director.reset();
+    engine::AudioEngine::instance().setBackend(std::make_unique<engine::AudioBackend>());
+    return 0;
+}
+
+}  // namespace player

@@ -1,0 +1,87 @@
+// Decoding pictures and the texture cache: premultiplied pixels, missing and broken
+// files, and which textures survive a purge.
+
+#include "PixelFixture.h"
+#include "engine/JpegCodec.h"
+#include "engine/Sprite.h"
+
+using namespace engine;
+
+class PictureFiles : public PixelTest {};
+
+TEST_F(PictureFiles, PngDecodesToPremultipliedPixels) {
+    struct Case {
+        Color4 straight;
+        uint32_t premultiplied;
+    };
+    const Case cases[] = {
+        {{255, 0, 0, 255}, 0xffff0000u},
+        {{255, 255, 255, 128}, 0x80808080u},
+        {{200, 100, 50, 0}, 0x00000000u},
+        {{0, 0, 255, 51}, 0x33000033u},
+    };
+    Image straight(4, 1);
+    // Written as straight RGBA by the encoder, which unpremultiplies what it is given.
+    for (int i = 0; i < 4; ++i) {
+        const Color4& c = cases[i].straight;
+        straight.setPixel(i, 0, premultipliedPixel(c.r, c.g, c.b, c.a));
+    }
+    auto decoded = decodePng(*encodePng(straight));
+    ASSERT_TRUE(decoded);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(decoded->pixel(i, 0), cases[i].premultiplied) << "case " << i;
+}
+
+TEST_F(PictureFiles, MissingAndBrokenPicturesGiveNothingAndOneLogLineEach) {
+    writeFile("broken.png", "this is not a picture");
+    TextureCache& cache = TextureCache::instance();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(cache.addImage("nothing here.png"), nullptr);
+        EXPECT_EQ(cache.addImage("broken.png"), nullptr);
+        EXPECT_EQ(Sprite::create("nothing here.png"), nullptr);
+    }
+    EXPECT_EQ(countLog("missing file: nothing here.png"), 1);
+    EXPECT_EQ(countLog("broken file: broken.png"), 1);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(PictureFiles, PurgesDropOnlyWhatNothingHolds) {
+    writePng("a.png", solid(4, 4, {255, 0, 0, 255}));
+    writePng("b.png", solid(4, 4, {0, 255, 0, 255}));
+    TextureCache& cache = TextureCache::instance();
+    // A sprite retained by the game but not in any tree, like a brush.
+    Sprite* brush = Sprite::create("a.png");
+    brush->retain();
+    ASSERT_NE(cache.addImage("b.png"), nullptr);
+    AutoreleasePool::instance().drain();
+
+    cache.removeUnusedTextures();
+    EXPECT_NE(cache.getTextureForKey("a.png"), nullptr) << "held by the brush";
+    EXPECT_EQ(cache.getTextureForKey("b.png"), nullptr) << "held by nothing";
+
+    Texture2D* held = brush->getTexture();
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(held->image().pixel(1, 1), 0xffff0000u) << "still valid for the brush";
+    Texture2D* reloaded = cache.addImage("a.png");
+    EXPECT_NE(reloaded, held) << "a later lookup loads the file again";
+    brush->release();
+}
+
+TEST_F(PictureFiles, JpegWrittenAndReadBackKeepsSizeAndColours) {
+    Image picture(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y,
+                             x < 20 ? premultipliedPixel(200, 40, 40, 255)
+                                    : premultipliedPixel(30, 90, 220, 255));
+    auto bytes = encodeJpeg(picture);
+    ASSERT_TRUE(bytes);
+    auto back = decodeJpeg(*bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 40);
+    EXPECT_EQ(back->height(), 30);
+    EXPECT_TRUE(colourNear(*back, 5, 15, {200, 40, 40, 255}, 8));
+    EXPECT_TRUE(colourNear(*back, 35, 15, {30, 90, 220, 255}, 8));
+    EXPECT_FALSE(decodeJpeg("not a jpeg"));
+}

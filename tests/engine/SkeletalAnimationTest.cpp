@@ -1,0 +1,110 @@
+// Skeletal animations of both kinds, from files the asset generator writes.
+
+#include "PixelFixture.h"
+#include "engine/Armature.h"
+#include "engine/SkeletonAnimation.h"
+
+using namespace engine;
+
+namespace {
+const char* kExport = R"({
+ "armature_data": [{"name": "hop", "bone_data": [
+   {"name": "body", "parent": "", "x": 0, "y": 0, "z": 0, "display_data": [{"name": "hop_body.png"}]},
+   {"name": "arm", "parent": "body", "x": 10, "y": 0, "z": 1, "display_data": [{"name": "hop_arm.png"}]}]}],
+ "animation_data": [{"name": "hop", "mov_data": [
+   {"name": "jump", "dr": 30, "lp": true, "sc": 1, "mov_bone_data": [
+     {"name": "arm", "frame_data": [{"fi": 0, "y": 0}, {"fi": 15, "y": 20, "evt": "up"}, {"fi": 30, "y": 0}]}]},
+   {"name": "once", "dr": 6, "lp": false, "mov_bone_data": []}]}],
+ "config_file_path": ["hop0.plist"], "config_png_path": ["hop0.png"]})";
+
+const char* kSheet = R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>
+ <key>hop_body.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>
+ <key>hop_arm.png</key><dict><key>frame</key><string>{{8,0},{4,4}}</string></dict>
+</dict></dict></plist>)";
+}  // namespace
+
+class Skeletal : public PixelTest {
+  protected:
+    void SetUp() override {
+        PixelTest::SetUp();
+        writePng("anim/hop0.png", solid(12, 8, {255, 0, 255, 255}));
+        writeFile("anim/hop0.plist", kSheet);
+        writeFile("anim/hop.ExportJson", kExport);
+        ArmatureDataManager::instance().reset();
+        scene = runNewScene();
+    }
+    void TearDown() override {
+        ArmatureDataManager::instance().reset();
+        PixelTest::TearDown();
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(Skeletal, MovementsReportEveryEventAndLoopAsTheFileSays) {
+    ASSERT_TRUE(ArmatureDataManager::instance().addArmatureFileInfo("anim/hop.ExportJson"));
+    Armature* hop = Armature::create("hop");
+    ASSERT_NE(hop, nullptr);
+    scene->addChild(hop);
+    std::vector<std::string> events;
+    hop->getAnimation()->setMovementEventCallFunc(
+        [&](Armature*, MovementEventType t, const std::string& m) {
+            events.push_back(m + " " + movementEventName(t));
+        });
+    hop->getAnimation()->setFrameEventCallFunc([&](const std::string& bone, const std::string& e,
+                                                   int, int) { events.push_back(bone + ":" + e); });
+    hop->getAnimation()->playWithIndex(0);
+    hop->setVisible(false);  // plays while hidden
+    steps(31);
+    EXPECT_EQ(events, (std::vector<std::string>{"jump start", "arm:up", "jump loopComplete"}));
+    events.clear();
+    hop->getAnimation()->playWithIndex(1);
+    steps(10);
+    EXPECT_EQ(events, (std::vector<std::string>{"once start", "once complete"}));
+    EXPECT_FALSE(hop->getAnimation()->isPlaying());
+}
+
+TEST_F(Skeletal, UnloadingDataLeavesMadeArmaturesWorking) {
+    ASSERT_TRUE(ArmatureDataManager::instance().addArmatureFileInfo("anim/hop.ExportJson"));
+    Armature* hop = Armature::create("hop");
+    scene->addChild(hop);
+    hop->getAnimation()->playWithIndex(0);
+    ArmatureDataManager::instance().removeArmatureFileInfo("anim/hop.ExportJson");
+    EXPECT_EQ(Armature::create("hop"), nullptr);
+    steps(5);
+    hop->setPosition(10, 10);
+    Image out(20, 20);
+    drawInto(out, hop);
+    EXPECT_EQ(out.pixel(10, 10), 0xffff00ffu) << "its body is drawn at its origin";
+    EXPECT_EQ(out.pixel(0, 0), 0u);
+}
+
+TEST_F(Skeletal, SkeletonWithAtlasPlaysItsAnimationLooping) {
+    writePng("bg/skeleton.png", solid(20, 10, {0, 200, 0, 255}));
+    writeFile("bg/skeleton.atlas",
+              "\nskeleton.png\nsize: 20,10\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+              "body\n  rotate: false\n  xy: 0, 0\n  size: 20, 10\n  orig: 20, 10\n  offset: 0, 0\n "
+              " index: -1\n");
+    writeFile("bg/skeleton.json",
+              R"({"bones": [{"name": "root"}, {"name": "b", "parent": "root", "y": 5}],
+      "slots": [{"name": "s", "bone": "b", "attachment": "body"}],
+      "skins": {"default": {"s": {"body": {"width": 20, "height": 10}}}},
+      "animations": {"animation": {"bones": {"b": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}}}})");
+    SkeletonAnimation* bg =
+        SkeletonAnimation::createWithFile("bg/skeleton.json", "bg/skeleton.atlas", 1);
+    ASSERT_NE(bg, nullptr);
+    ASSERT_TRUE(bg->setAnimation(0, "animation", true));
+    EXPECT_FALSE(bg->setAnimation(0, "nothing", true));
+    scene->addChild(bg, 13, 1314);
+    bg->setPosition(20, 0);
+    Image still(40, 40);
+    drawInto(still, bg);
+    EXPECT_EQ(still.pixel(28, 36), 0xff00c800u) << "lying flat at the start";
+    steps(90);  // 1.5 s: looped, half way round again
+    EXPECT_NEAR(bg->getTrackTime(), 0.5, 0.02);
+    steps(29);  // just before the key: turned nearly a quarter counter-clockwise, standing up
+    Image turned(40, 40);
+    drawInto(turned, bg);
+    EXPECT_EQ(turned.pixel(20, 30), 0xff00c800u);
+    EXPECT_EQ(turned.pixel(28, 36), 0u);
+    EXPECT_EQ(SkeletonAnimation::createWithFile("bg/none.json", "bg/skeleton.atlas"), nullptr);
+}
