@@ -145,7 +145,7 @@ class CharacterChoiceLayer : public Layer {
 
   private:
     void build();
-    LayoutList pieces() const;
+    LayoutList pieces();
     void addGirls();
 
     bool tap(int k, bool fromTapArea, double x, double y);
@@ -168,10 +168,6 @@ class CharacterChoiceLayer : public Layer {
     std::array<engine::RefPtr<engine::Action>, kWindows> rotatestate_{};  // rotatestate1..4
 };
 
-}  // namespace characters
-
-namespace characters {
-
 namespace {
 
 engine::Vec2 selectionPoint(const char* group, int index) {
@@ -179,7 +175,8 @@ engine::Vec2 selectionPoint(const char* group, int index) {
     return {record.x, record.y};
 }
 
-std::string sixfoldPicture(const char* folder, int k) {
+// File k.png of a folder of selection pictures.
+std::string numberedPicture(const char* folder, int k) {
     return std::string("images/selection/") + folder + "/" + std::to_string(k) + ".png";
 }
 
@@ -211,7 +208,7 @@ void CharacterChoiceLayer::build() {
     addGirls();
 }
 
-LayoutList CharacterChoiceLayer::pieces() const {
+LayoutList CharacterChoiceLayer::pieces() {
     const engine::Vec2 frame = selectionPoint("window", 1);
     const engine::Vec2 right = selectionPoint("window", 6);
     const engine::Vec2 left = selectionPoint("window", 7);
@@ -260,9 +257,8 @@ LayoutList CharacterChoiceLayer::pieces() const {
                              "images/selection/window/closeL.png", offset(left, w.X, w.Y.pick())));
     }
     auto tapHandlerFor = [this](int k, bool fromTapArea) {
-        auto* self = const_cast<CharacterChoiceLayer*>(this);
-        return [self, k, fromTapArea](Layer*, double x, double y) {
-            return self->tap(k, fromTapArea, x, y);
+        return [this, k, fromTapArea](Layer*, double x, double y) {
+            return tap(k, fromTapArea, x, y);
         };
     };
     for (int k = 1; k <= kWindows; ++k) {
@@ -276,18 +272,18 @@ LayoutList CharacterChoiceLayer::pieces() const {
     for (int k = 1; k <= kWindows; ++k) {
         const WindowOffsets& w = windowOffsets(k);
         list.push_back(entry(SpriteLayer::kClass, smallTag(k), kSmallZ, -1,
-                             sixfoldPicture("small", k), offset(small, w.X, w.Y.pick())));
+                             numberedPicture("small", k), offset(small, w.X, w.Y.pick())));
     }
     for (int k = 1; k <= kWindows; ++k) {
         LayoutEntry portrait = entry(SpriteLayer::kClass, bigTag(k), kBigZ, -1,
-                                     sixfoldPicture("big", k), offset(big, 0, 150));
+                                     numberedPicture("big", k), offset(big, 0, 150));
         portrait.visible = false;
         list.push_back(std::move(portrait));
     }
     for (int k = 1; k <= kWindows; ++k) {
         const WindowOffsets& w = windowOffsets(k);
         LayoutEntry plate = entry(ButtonLayer::kClass, plateTag(k), kPlateZ, platePriority(k),
-                                  sixfoldPicture("brand", k), offset(brand, w.PX, w.PY.pick()));
+                                  numberedPicture("brand", k), offset(brand, w.PX, w.PY.pick()));
         if (k == 1) plate.scale = G::iOSValue(0.60, 1.0, 1.0);
         plate.attributes.minClickInterval = 1;
         plate.attributes.touchBeganHandler = tapHandlerFor(k, false);
