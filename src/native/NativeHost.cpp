@@ -250,11 +250,11 @@ HttpReply readFileUrl(const std::string& url) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::logf("native http: cannot read \"%s\"", path.c_str());
-        return {false, 404, {}};
+        return {false, 404, {}, {}};
     }
     std::ostringstream body;
     body << in.rdbuf();
-    return {true, 200, body.str()};
+    return {true, 200, body.str(), {}};
 }
 
 }  // namespace

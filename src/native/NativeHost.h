@@ -83,6 +83,7 @@ struct HttpReply {
     bool ok = false;
     int status = 0;
     std::string body;
+    std::string headers;  // the response headers as one text ("" when none)
 };
 class Http {
   public:

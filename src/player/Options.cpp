@@ -110,6 +110,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
          [](Options& o, const std::string& v) { return o.screenshots = v, std::string(); }},
         {"--feed-url",
          [](Options& o, const std::string& v) { return o.feedUrl = v, std::string(); }},
+        {"--album", [](Options& o, const std::string& v) { return o.album = v, std::string(); }},
     };
     return readers;
 }
@@ -151,7 +152,7 @@ const char* usageText() {
     return "usage: makeover [--headless] [--platform ios|android|desktop] [--target iphone|ipad]\n"
            "                [--frame WxH] [--fps N] [--seconds S] [--script FILE]\n"
            "                [--assets DIR] [--writable DIR] [--screenshots DIR] [--seed N]\n"
-           "                [--ads off|manual|auto] [--feed-url URL]\n";
+           "                [--ads off|manual|auto] [--feed-url URL] [--album DIR]\n";
 }
 
 }  // namespace player

@@ -27,6 +27,7 @@ struct Options {
     std::optional<uint64_t> seed;
     native::AdMode ads = native::AdMode::Manual;
     std::string feedUrl;
+    std::string album;  // the photo album folder; empty: the user's pictures folder
     bool help = false;
 };
 

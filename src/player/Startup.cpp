@@ -13,7 +13,9 @@
 #include "engine/ResourceLog.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "native/CurlTransport.h"
 #include "native/NativeHost.h"
+#include "native/Utils.h"
 #include "player/FrameCapture.h"
 #include "player/GameEntry.h"
 
@@ -52,6 +54,7 @@ void configureEngine(const Options& options) {
     engine::Director& director = engine::Director::instance();
     director.reset();
     native::resetAll();
+    native::Http::instance().setTransport(native::curlTransport());
     engine::AudioEngine::instance().reset();
     // Pictures, frames and animation data of an earlier start belong to its files.
     engine::TextureCache::instance().reset();
@@ -83,6 +86,8 @@ void configureEngine(const Options& options) {
 
     native::AdService::instance().setMode(options.ads);
     native::NativeSettings::instance().feedUrl = options.feedUrl;
+    native::Utils::reset();
+    native::Utils::setAlbumFolder(options.album);
     installScreenshotWriter();
 }
 

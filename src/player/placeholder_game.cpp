@@ -1,6 +1,7 @@
-// A small built-in scene that the runner starts until the game's own scenes exist:
-// a coloured layer with a box (tag 7) that moves and toggles a marker (tag 8) when
-// tapped.
+// A small built-in scene that stands in for the home screen until the game's own
+// exists: a coloured layer with a box (tag 7) that moves and toggles a marker (tag 8)
+// when tapped. It registers as `scene_home` below the rank of the real module, so the
+// real home screen replaces it as soon as it is built.
 #include <string>
 
 #include "engine/Director.h"
@@ -9,7 +10,7 @@
 #include "engine/Node.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
-#include "player/GameEntry.h"
+#include "shell/SceneModule.h"
 
 namespace {
 
@@ -30,12 +31,10 @@ bool hits(const engine::WeakRef<engine::Node>& node, const engine::Vec2& world) 
     return node && node->isVisible() && node->boundingBoxInWorld().containsPoint(world);
 }
 
-void startDemo() {
+engine::Scene* createDemo() {
     using namespace engine;
     demo() = {};
-    Platform& platform = Platform::instance();
-    platform.setDesignResolutionSize(640, 1136);
-    const Size& visible = platform.getVisibleSize();
+    const Size& visible = Platform::instance().getVisibleSize();
 
     Scene* scene = Scene::create();
     scene->setModuleName("scene_demo");
@@ -67,10 +66,12 @@ void startDemo() {
         return StateLines{{"demoTaps", std::to_string(demo().taps)},
                           {"demoMarkerVisible", demo().markerVisible ? "true" : "false"}};
     });
-    director.runWithScene(scene);
     logLine("demo: started");
+    return scene;
 }
 
-player::GameEntryRegistration registration{startDemo};
+const bool registered =
+    shell::registerScene("scene_home", [](const shell::SceneArgs&) { return createDemo(); },
+                         {.variant = "", .rank = -1});
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(HttpTest, RepliesByScheme) {
         if (c.withTransport)
             Http::instance().setTransport([&asked](const std::string& url) {
                 asked.push_back(url);
-                return HttpReply{true, 200, "from the network"};
+                return HttpReply{true, 200, "from the network", {}};
             });
         auto reply = fetch(c.url);
         ASSERT_TRUE(reply.has_value());

@@ -33,7 +33,8 @@ TEST(Options, ReadsEveryOption) {
         {"--headless", "--platform", "ios",    "--target",   "ipad",       "--frame",
          "1536x2048",  "--fps",      "30",     "--seconds",  "2.5",        "--script",
          "s.txt",      "--assets",   "bundle", "--writable", "w",          "--screenshots",
-         "shots",      "--seed",     "42",     "--ads=auto", "--feed-url", "file:///feed.json"});
+         "shots",      "--seed",     "42",     "--ads=auto", "--feed-url", "file:///feed.json",
+         "--album",    "photos"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
     const Options& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -49,6 +50,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.seed.value(), 42u);
     EXPECT_EQ(o.ads, native::AdMode::Auto);
     EXPECT_EQ(o.feedUrl, "file:///feed.json");
+    EXPECT_EQ(o.album, "photos");
 }
 
 TEST(Options, RejectsBadOptionsWithAMessage) {

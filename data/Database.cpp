@@ -1,0 +1,71 @@
+// The data module's own globals and the builder registry.
+
+#include "shell/Database.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "shell/DevicePickers.h"
+
+namespace database {
+
+data::Table images("images");
+
+namespace {
+
+struct Builder {
+    std::string name;
+    int rank;
+    std::function<void()> build;
+};
+
+std::vector<Builder>& builders() {
+    static std::vector<Builder> all;
+    return all;
+}
+
+void buildOwnGlobals() {
+    images = data::Table("images");
+    G::nilPic = "images/common/nil.png";
+    G::adsAlwaysExist = false;
+}
+
+}  // namespace
+
+bool addBuilder(const std::string& name, int rank, std::function<void()> build) {
+    builders().push_back({name, rank, std::move(build)});
+    return true;
+}
+
+void load() {
+    buildOwnGlobals();
+    std::vector<Builder> ordered = builders();
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Builder& a, const Builder& b) {
+        return std::tie(a.rank, a.name) < std::tie(b.rank, b.name);
+    });
+    for (const Builder& builder : ordered) builder.build();
+}
+
+engine::Vec2 coordinateInMap(const data::Table& record) {
+    // The map picture is centred on the canvas: 64 points of it lie off each side on
+    // the iPhone classes, and it is 64 lower (iphone4) or 112 shorter (iphone5) than
+    // the canvas is high.
+    const engine::Vec2 mapOrigin =
+        G::iOSValue(engine::Vec2(-64, -32), engine::Vec2(-64, 56), engine::Vec2(0, 0));
+    return {record.number("native_x") + mapOrigin.x, record.number("native_y") + mapOrigin.y};
+}
+
+}  // namespace database
+
+namespace G {
+
+data::Table menu("G::menu");
+data::Table background("G::background");
+data::Table home("G::home");
+data::Table map("G::map");
+std::string nilPic;
+std::string noDress;
+bool adsAlwaysExist = false;
+
+}  // namespace G

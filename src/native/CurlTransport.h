@@ -1,0 +1,12 @@
+#pragma once
+// The network transport of the native host's HTTP: a blocking GET with libcurl that
+// gives the status, the response headers as one text and the body. The native
+// utility object calls it on a worker thread, so the game never waits for it.
+
+#include "native/NativeHost.h"
+
+namespace native {
+
+Http::Transport curlTransport();
+
+}  // namespace native
