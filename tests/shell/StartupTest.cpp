@@ -68,7 +68,7 @@ TEST_F(Startup, LoadsTheModulesInOrderAndGoesOnPastMissingOnes) {
     EXPECT_TRUE(logged("ERROR: module not found: loadings/OMU/scene_loading"));
     EXPECT_EQ(countLogged("ERROR: module not found: config_preload"), 1);
     ASSERT_NE(engine::Director::instance().getRunningScene(), nullptr);
-    EXPECT_EQ(engine::Director::instance().getRunningScene()->getModuleName(), "scene_demo");
+    EXPECT_EQ(engine::Director::instance().getRunningScene()->getModuleName(), "scene_home");
 }
 
 TEST_F(Startup, PreloadsTheGlobalAndHomeListsAndTurnsSoundOn) {
