@@ -1,0 +1,103 @@
+#pragma once
+// A fresh engine and native side for the feed's tests, with a writable folder of the
+// test's own, the native HTTP on the network, a loopback server and the log.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LoopbackServer.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/PngCodec.h"
+#include "engine/TextureCache.h"
+#include "native/CurlTransport.h"
+#include "native/NativeHost.h"
+#include "native/Utils.h"
+#include "shell/MoreGamesData.h"
+
+class FeedTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Director::instance().reset();
+        native::resetAll();
+        native::Utils::reset();
+        engine::TextureCache::instance().reset();
+        writable = std::filesystem::temp_directory_path() /
+                   ("feed-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(writable);
+        std::filesystem::create_directories(writable);
+        engine::FileUtils::instance().setWritablePath(writable.string() + "/");
+        native::Http::instance().setTransport(native::curlTransport());
+        // Lines may come from the transport's worker threads too.
+        engine::setLogSink([this](const std::string& line) {
+            std::lock_guard lock(logMutex);
+            log.push_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::setLogSink(nullptr);
+        engine::Director::instance().reset();
+        native::resetAll();
+        native::Utils::reset();
+        std::filesystem::remove_all(writable);
+    }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::instance().step();
+    }
+    // Steps until the feed's fetch and icon chain are over (or a generous limit).
+    // Steps until the condition holds, for at most about `ms` milliseconds. Replies come
+    // from worker threads, so this waits in real time too.
+    template <class Condition>
+    bool stepUntil(Condition done, int ms = 5000) {
+        for (int i = 0; i < ms && !done(); ++i) {
+            steps(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Steps until the feed's fetch and icon chain are over.
+    void settle(const MoreGamesData& feed) {
+        ASSERT_TRUE(stepUntil([&] { return !feed.isRefreshing(); })) << "the feed never finished";
+    }
+
+    static std::string pngBytes() {
+        engine::Image image(4, 4);
+        image.fill(engine::premultipliedPixel(200, 40, 90, 255));
+        return *engine::encodePng(image);
+    }
+    // Serves a picture at a path.
+    void serveIcon(const std::string& path) { server.answer(path, {200, "image/png", pngBytes()}); }
+    std::string cachePath(const std::string& iconUrl) const {
+        return (writable / MoreGamesData::iconFileName(iconUrl)).string();
+    }
+
+    bool logged(const std::string& line) {
+        std::lock_guard lock(logMutex);
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+    size_t count(const std::string& line) {
+        std::lock_guard lock(logMutex);
+        return std::count(log.begin(), log.end(), line);
+    }
+
+    // The app of the feed's document at an index.
+    static const native::Json& app(const MoreGamesData& feed, size_t index) {
+        return feed.getData()->find("apps")->asArray()->at(index);
+    }
+
+    std::filesystem::path writable;
+    LoopbackServer server;
+    std::mutex logMutex;
+    std::vector<std::string> log;
+};

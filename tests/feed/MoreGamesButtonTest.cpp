@@ -1,0 +1,156 @@
+// The more-games button: readiness checks, retries after a failure, the revolving
+// icons in their frame, and the tap.
+
+#include "PopupFixture.h"
+#include "shell/MoreGamesUI.h"
+
+namespace {
+
+class MoreGamesButtonTest : public PopupTest {
+  protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        writeMoreGamesArt();
+    }
+    MoreGamesButton* addButton(MoreGamesData* data) {
+        MoreGamesButton* button = MoreGamesUI::createButton(data, false);
+        button->setPosition(100, 100);
+        root->addChild(button);
+        root->addToTouchResponders(button);
+        return button;
+    }
+    static std::string shownPicture(MoreGamesButton* button) {
+        return button->getStateSprite("normal")->picturePath();
+    }
+    const std::string checkFalse = "check More Games data ready -- false";
+    const std::string checkTrue = "check More Games data ready -- true";
+};
+
+TEST_F(MoreGamesButtonTest, ChecksEveryThreeSecondsUntilReadyThenRevolvesEveryFive) {
+    readyFeed({{"A", 50, 40}, {"B", 80, 80}, {"C", 64, 32}});
+    ASSERT_TRUE(feed->isReady());
+    MoreGamesButton* button = addButton(feed.get());
+    EXPECT_EQ(shownPicture(button), "moregames/more.png");
+    advance(2.9);
+    EXPECT_EQ(count(checkTrue), 0u);
+    advance(0.2);
+    EXPECT_EQ(count(checkTrue), 1u);
+
+    // The first icon shows at the check that finds the feed ready, the next ones every
+    // 5 s, in list order and round again.
+    const native::Json::Array& apps = *feed->getData()->find("apps")->asArray();
+    const std::string icons[] = {*apps[0].stringAt("icon_file"), *apps[1].stringAt("icon_file"),
+                                 *apps[2].stringAt("icon_file")};
+    EXPECT_EQ(shownPicture(button), icons[0]);
+    // The check ran about 0.1 s ago.
+    advance(4.8);
+    EXPECT_EQ(shownPicture(button), icons[0]);
+    advance(0.2);
+    EXPECT_EQ(shownPicture(button), icons[1]);
+    advance(5);
+    EXPECT_EQ(shownPicture(button), icons[2]);
+    advance(5);
+    EXPECT_EQ(shownPicture(button), icons[0]);
+    EXPECT_EQ(count(checkTrue), 1u) << "the checks stop once the feed is ready";
+    EXPECT_EQ(count(checkFalse), 0u);
+}
+
+TEST_F(MoreGamesButtonTest, FitsEachIconAndItsFrameToTheButton) {
+    readyFeed({{"A", 50, 40}});
+    MoreGamesButton* button = addButton(feed.get());
+    advance(3.05);
+    engine::Node* icon = button->getStateSprite("normal");
+    const double sx = 120.0 / 50 * 0.975, sy = 100.0 / 40 * 0.975 * 0.9;
+    EXPECT_DOUBLE_EQ(icon->getScaleX(), sx);
+    EXPECT_DOUBLE_EQ(icon->getScaleY(), sy);
+    engine::Node* frame = button->getChildByTag(MoreGamesButton::kFrameTag);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->getLocalZOrder(), MoreGamesButton::kFrameZ);
+    EXPECT_EQ(frame->getPosition(), engine::Vec2(60, 50));
+    EXPECT_DOUBLE_EQ(frame->getScaleX(), sx * 0.975 * 0.975 * 1.02);
+    EXPECT_DOUBLE_EQ(frame->getScaleY(), sy * 0.975 * 0.975 * 1.04);
+}
+
+TEST_F(MoreGamesButtonTest, AnEmptyListKeepsThePictureAndHidesTheFrame) {
+    readyFeed({});
+    MoreGamesButton* button = addButton(feed.get());
+    advance(3.05);
+    EXPECT_EQ(count(checkTrue), 1u);
+    EXPECT_EQ(shownPicture(button), "moregames/more.png");
+    engine::Node* frame = button->getChildByTag(MoreGamesButton::kFrameTag);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MoreGamesButtonTest, AppsWithoutAnIconAreLeftOutOfTheRevolve) {
+    // The chain stops at B, so C has no icon file either.
+    readyFeed({{"A", 50, 40}, {"B"}, {"C", 50, 40}});
+    MoreGamesButton* button = addButton(feed.get());
+    advance(3.05);
+    const std::string first = shownPicture(button);
+    for (int i = 0; i < 3; ++i) {
+        advance(5);
+        EXPECT_EQ(shownPicture(button), first);
+    }
+}
+
+TEST_F(MoreGamesButtonTest, ATapBeforeTheFeedIsReadyOpensTheMessageBox) {
+    installTransport();  // the feed's address answers 404
+    MoreGamesData failing("http://feed.test/?format=json");
+    MoreGamesButton* button = addButton(&failing);
+    tap(centreOf(button));
+    ASSERT_EQ(native::Alerts::instance().open().size(), 1u);
+    const native::Alert& box = native::Alerts::instance().open().front();
+    EXPECT_EQ(box.title, "More Games");
+    EXPECT_EQ(box.message, "Downloading More Games! Please try again later.");
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"Ok"});
+    EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(MoreGamesButtonTest, AFailedFeedIsRefreshedOncePerCheck) {
+    installTransport();
+    MoreGamesData failing("http://feed.test/?format=json");
+    failing.refresh();
+    waitFor([&] { return !failing.isRefreshing(); });
+    ASSERT_TRUE(failing.hasError());
+    addButton(&failing);
+    for (int check = 1; check <= 3; ++check) {
+        advance(3);
+        waitFor([&] { return !failing.isRefreshing(); });
+    }
+    EXPECT_EQ(count(checkFalse), 3u);
+    EXPECT_EQ(requests().size(), 4u);  // the first fetch and one per check
+}
+
+TEST_F(MoreGamesButtonTest, LeavingTheScreenStopsTheChecks) {
+    installTransport();
+    MoreGamesData failing("http://feed.test/?format=json");
+    MoreGamesButton* button = addButton(&failing);
+    advance(3.05);
+    EXPECT_EQ(count(checkFalse), 1u);
+    engine::RefPtr<MoreGamesButton> keep(button);
+    button->removeFromParent();
+    advance(9);
+    EXPECT_EQ(count(checkFalse), 1u);
+}
+
+TEST_F(MoreGamesButtonTest, ATapOnceReadyOpensThePopupOnTheRootLayer) {
+    readyFeed({{"A", 50, 40}});
+    Layer* inner = Layer::create();
+    root->addChild(inner);
+    root->addToTouchResponders(inner);
+    MoreGamesButton* button = MoreGamesUI::createButton(feed.get(), false);
+    button->setPosition(100, 100);
+    inner->addChild(button);
+    inner->addToTouchResponders(button);
+    tap(centreOf(button));
+    ASSERT_NE(popup(), nullptr) << "the popup goes on the outermost touch layer";
+    EXPECT_TRUE(native::Alerts::instance().open().empty());
+    // Touches are refused for 1 s after the release.
+    EXPECT_FALSE(button->isTouchEnabled);
+    advance(1.05);
+    EXPECT_TRUE(button->isTouchEnabled);
+}
+
+}  // namespace
