@@ -154,6 +154,7 @@ TEST_F(Startup, IosReadsTheConfigurationAndConfiguresTheAds) {
 
 TEST_F(Startup, MissingKeysLeaveTheStoreIdentifierEmptyAndGiveNoIdentifiers) {
     writeResource("app.csv", "key,a,b,c\n");
+    useTestHome();  // the real home screen hides the banner first
     startAs(deviceProfile(OsKind::Ios, 640, 1136));
     EXPECT_EQ(G::AppStoreID, "");
     EXPECT_EQ(simulatedAds()->calls()[1], "configNormalAds -|-");
@@ -162,6 +163,7 @@ TEST_F(Startup, MissingKeysLeaveTheStoreIdentifierEmptyAndGiveNoIdentifiers) {
 
 TEST_F(Startup, AndroidReadsNoConfigurationAndStartsNoAnalytics) {
     writeResource("app.csv", kConfig);
+    useTestHome();  // the real home screen hides the banner first
     startAs(deviceProfile(OsKind::Android, 1080, 1920));
     EXPECT_EQ(G::AppStoreID, "");
     EXPECT_EQ(shell::startupConfig(), nullptr);
