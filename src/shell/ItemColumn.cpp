@@ -58,8 +58,10 @@ ItemColumn plainColumn(const ItemColumnSpec& spec) {
 
 }  // namespace
 
-void setItemColumnFactory(ItemColumnFactory factory) {
+ItemColumnFactory setItemColumnFactory(ItemColumnFactory factory) {
+    ItemColumnFactory previous = std::move(installed());
     installed() = std::move(factory);
+    return previous;
 }
 
 ItemColumn createItemColumn(const ItemColumnSpec& spec) {

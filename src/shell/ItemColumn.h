@@ -29,8 +29,9 @@ struct ItemColumnSpec {
 
 using ItemColumnFactory = std::function<ItemColumn(const ItemColumnSpec& spec)>;
 
-// Installs the sidebar factory (an empty one brings the stand-in back).
-void setItemColumnFactory(ItemColumnFactory factory);
+// Installs the sidebar factory (an empty one brings the stand-in back) and returns
+// the one it replaces.
+ItemColumnFactory setItemColumnFactory(ItemColumnFactory factory);
 ItemColumn createItemColumn(const ItemColumnSpec& spec);
 
 }  // namespace shell

@@ -33,6 +33,7 @@
 #include "native/Utils.h"
 #include "shell/Canvas.h"
 #include "shell/DeviceClass.h"
+#include "shell/DevicePickers.h"
 #include "shell/GameState.h"
 #include "shell/LayerBridge.h"
 #include "shell/Media.h"
@@ -65,6 +66,7 @@ class PopupTest : public ::testing::Test {
 
         G::isIPAD = G::isIPHONE5 = G::isAndroid = G::isOrientationLandscape = false;
         G::isIPHONE = true;
+        G::useAndroidPickers(false);  // an earlier Android start may have left them on
         G::canvasSize = {kWidth, kHeight};
         G::canvasScaleFactor = 1;
         G::AppStoreID.clear();

@@ -281,23 +281,24 @@ TEST_F(MoreGamesPopupTest, AppsWithoutAnIconAreLeftOutOfTheList) {
 TEST_F(MoreGamesPopupTest, UsesTheInstalledSidebar) {
     readyFeed({{"A", 60, 60}, {"B", 60, 60}});
     std::vector<int> tags;
-    shell::setItemColumnFactory([&](const shell::ItemColumnSpec& spec) {
-        EXPECT_EQ(spec.width, 625);
-        EXPECT_EQ(spec.height, 670);
-        EXPECT_EQ(spec.centerXOffset, 10);
-        EXPECT_EQ(spec.buttonYPadding, 30);
-        EXPECT_TRUE(spec.noScaleOnClick);
-        EXPECT_TRUE(spec.noSoundOnClick);
-        shell::ItemColumn column;
-        column.layer = Layer::create();
-        column.addSubLayer = [&, layer = column.layer](Layer* cell, int tag, shell::ItemClick) {
-            tags.push_back(tag);
-            layer->addChild(cell);
-        };
-        return column;
-    });
+    shell::ItemColumnFactory kitSidebar =
+        shell::setItemColumnFactory([&](const shell::ItemColumnSpec& spec) {
+            EXPECT_EQ(spec.width, 625);
+            EXPECT_EQ(spec.height, 670);
+            EXPECT_EQ(spec.centerXOffset, 10);
+            EXPECT_EQ(spec.buttonYPadding, 30);
+            EXPECT_TRUE(spec.noScaleOnClick);
+            EXPECT_TRUE(spec.noSoundOnClick);
+            shell::ItemColumn column;
+            column.layer = Layer::create();
+            column.addSubLayer = [&, layer = column.layer](Layer* cell, int tag, shell::ItemClick) {
+                tags.push_back(tag);
+                layer->addChild(cell);
+            };
+            return column;
+        });
     showMoreGames();
-    shell::setItemColumnFactory(nullptr);
+    shell::setItemColumnFactory(kitSidebar);
     EXPECT_EQ(tags, (std::vector<int>{2, 1})) << "from the last app to the first";
 }
 

@@ -62,11 +62,14 @@ TEST_F(Startup, LoadsTheModulesInOrderAndGoesOnPastMissingOnes) {
     startAs(deviceProfile(OsKind::Ios, 640, 1136));
 
     EXPECT_EQ(order, (std::vector<std::string>{"MoreGamesUI", "scene_map", "scene_show"}));
-    // Every other module is missing: each is logged once and the start-up goes on to
-    // the first scene.
+    // The stations are still missing: each is logged once and the start-up goes on to
+    // the first scene. The loading scene and the preload lists load without a word.
     EXPECT_TRUE(logged("ERROR: module not found: scene_spa"));
-    EXPECT_TRUE(logged("ERROR: module not found: loadings/OMU/scene_loading"));
-    EXPECT_EQ(countLogged("ERROR: module not found: config_preload"), 1);
+    EXPECT_EQ(countLogged("ERROR: module not found: scene_spa"), 1);
+    EXPECT_FALSE(logged("ERROR: module not found: loadings/OMU/scene_loading"));
+    EXPECT_EQ(countLogged("ERROR: module not found: config_preload"), 0);
+    EXPECT_TRUE(shell::ModuleRegistry::instance().isLoaded(shell::kLoadingSceneModule));
+    EXPECT_TRUE(shell::ModuleRegistry::instance().isLoaded(shell::kPreloadListsModule));
     ASSERT_NE(engine::Director::instance().getRunningScene(), nullptr);
     EXPECT_EQ(engine::Director::instance().getRunningScene()->getModuleName(), "scene_home");
 }

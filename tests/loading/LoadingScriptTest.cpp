@@ -1,0 +1,102 @@
+// The built program played from the home screen through the loading scene that
+// opens the character choice: the preload line, then `dump scene` every 0.05 s shows
+// the loading scene for as long as its wait lasts, then the next scene.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kDumpEvery = 0.05;
+
+// Play on the home screen, then the scene every 0.05 s for 16 s.
+std::string script() {
+    std::ostringstream s;
+    s << "at 1 dump scene\nat 3 tap-tag 10\n";
+    for (int i = 0; i * kDumpEvery < 16; ++i) s << "at " << 4 + i * kDumpEvery << " dump scene\n";
+    return s.str();
+}
+
+std::string run(const fs::path& dir, const std::string& args) {
+    const fs::path path = dir / "loading.script";
+    std::ofstream(path) << script();
+    const std::string command = std::string("'") + MAKEOVER_BINARY + "' --headless --script '" +
+                                path.string() + "' --writable '" + (dir / "w").string() + "' " +
+                                args + " 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+struct ScriptCase {
+    const char* name;
+    const char* args;
+    double waitAfterPreload;  // seconds from the preload to the next scene
+    bool asksForAd;
+};
+
+// The characters list: its 5 sound effects and 1 music.
+const ScriptCase kScriptCases[] = {
+    {"IosWithoutAds", "--platform ios", 0.6, false},
+    // No ad ever shows: asked again at the 30th check, gone on at the 60th.
+    {"AndroidWithAnAdThatNeverShows", "--platform android --ads manual", 6.5, true},
+};
+
+class LoadingScript : public ::testing::TestWithParam<ScriptCase> {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "makeover-loading-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_P(LoadingScript, ShowsTheLoadingSceneForItsWaitThenTheNextScene) {
+    const ScriptCase& c = GetParam();
+    const std::string out = run(dir, c.args);
+    if (out.find("scene: scene_home") == std::string::npos)
+        GTEST_SKIP() << "the home screen is not part of this build yet";
+
+    static const std::regex preload(
+        R"(^loaded \d+ images, 5 sounds and 1 musics in \d+\.\d\d seconds$)");
+    std::istringstream lines(out);
+    bool preloaded = false;
+    int loadingDumps = 0;
+    std::string next;
+    for (std::string line; std::getline(lines, line) && next.empty();) {
+        if (!preloaded) {
+            preloaded = std::regex_match(line, preload);
+            continue;
+        }
+        if (line == "scene: scene_loading")
+            ++loadingDumps;
+        else if (line.rfind("scene: ", 0) == 0)
+            next = line;
+    }
+    ASSERT_TRUE(preloaded) << out;
+    EXPECT_EQ(next, "scene: scene_characters14") << out;
+    EXPECT_NEAR(loadingDumps * kDumpEvery, c.waitAfterPreload, 1.5 * kDumpEvery) << out;
+    EXPECT_EQ(out.find("==========CBCP") != std::string::npos, c.asksForAd) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, LoadingScript, ::testing::ValuesIn(kScriptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
