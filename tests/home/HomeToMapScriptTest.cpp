@@ -2,16 +2,13 @@
 // the character choice with window 3 opened and its girl chosen, and the loading scene
 // that asks for the map. The dumps show each scene in turn and the chosen girl.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "../player/ScriptRun.h"
 
 namespace {
 
@@ -31,21 +28,6 @@ at 17 dump state
 at 21.55 dump scene
 at 23 dump scene
 )";
-
-std::string run(const std::string& script, const fs::path& dir, const std::string& args) {
-    const fs::path path = dir / "home.script";
-    std::ofstream(path) << script;
-    const std::string command = std::string("'") + MAKEOVER_BINARY + "' --headless --script '" +
-                                path.string() + "' --writable '" + (dir / "w").string() + "' " +
-                                args + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
 
 // The lines naming the running scene, in order.
 std::vector<std::string> sceneLines(const std::string& output) {
@@ -79,16 +61,7 @@ std::vector<std::string> manifestPaths() {
     return paths;
 }
 
-class HomeToMap : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "makeover-home-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+using HomeToMap = ScriptRunTest;
 
 }  // namespace
 
@@ -97,7 +70,7 @@ TEST_F(HomeToMap, PlayLeadsThroughTheChoiceOfGirlThreeToTheMapsLoadingScene) {
     // at once, so the loading scene does not wait for its time-outs.
     for (const char* args : {"--platform ios", "--platform android --ads auto"}) {
         SCOPED_TRACE(args);
-        const std::string out = run(kScript, dir, args);
+        const std::string out = runScript(kScript, args);
         const std::vector<std::string> scenes = sceneLines(out);
         ASSERT_EQ(scenes.size(), 6u) << out;
         EXPECT_EQ(scenes[0], "scene_home");
