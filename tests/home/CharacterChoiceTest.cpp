@@ -14,6 +14,8 @@
 #include "shell/Database.h"
 #include "shell/GameState.h"
 
+using namespace home_test;
+
 namespace {
 
 int tapArea(int k) {

@@ -21,6 +21,9 @@
 #include "player/Startup.h"
 #include "shell/SceneModule.h"
 
+// Apart from the other areas' fixtures, whose device tables use the same names.
+namespace home_test {
+
 struct Device {
     const char* name;
     engine::OsKind os;
@@ -145,3 +148,5 @@ class GameTest : public ::testing::Test {
     Device device_ = kIphone5;
     std::vector<std::string> log;
 };
+
+}  // namespace home_test

@@ -13,6 +13,8 @@
 #include "shell/GameState.h"
 #include "shell/SoundSettings.h"
 
+using namespace home_test;
+
 namespace {
 
 // A piece placed by the bottom-left corner of its unscaled box at a record's point plus

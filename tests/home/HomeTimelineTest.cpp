@@ -14,6 +14,8 @@
 #include "shell/GameState.h"
 #include "shell/SoundSettings.h"
 
+using namespace home_test;
+
 namespace {
 
 constexpr int kPlay = 10, kSound = 9, kBackdrop = 12, kTitle = 1, kLaunch = 999999, kSweep = 135;
