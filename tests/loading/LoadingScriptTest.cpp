@@ -2,21 +2,14 @@
 // opens the character choice: the preload line, then `dump scene` every 0.05 s shows
 // the loading scene for as long as its wait lasts, then the next scene.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
+#include "../player/ScriptRun.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 constexpr double kDumpEvery = 0.05;
 
@@ -26,21 +19,6 @@ std::string script() {
     s << "at 1 dump scene\nat 3 tap-tag 10\n";
     for (int i = 0; i * kDumpEvery < 16; ++i) s << "at " << 4 + i * kDumpEvery << " dump scene\n";
     return s.str();
-}
-
-std::string run(const fs::path& dir, const std::string& args) {
-    const fs::path path = dir / "loading.script";
-    std::ofstream(path) << script();
-    const std::string command = std::string("'") + MAKEOVER_BINARY + "' --headless --script '" +
-                                path.string() + "' --writable '" + (dir / "w").string() + "' " +
-                                args + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    pclose(pipe);
-    return output;
 }
 
 struct ScriptCase {
@@ -57,22 +35,12 @@ const ScriptCase kScriptCases[] = {
     {"AndroidWithAnAdThatNeverShows", "--platform android --ads manual", 6.5, true},
 };
 
-class LoadingScript : public ::testing::TestWithParam<ScriptCase> {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "makeover-loading-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+using LoadingScript = ScriptRunParamTest<ScriptCase>;
 
 TEST_P(LoadingScript, ShowsTheLoadingSceneForItsWaitThenTheNextScene) {
     const ScriptCase& c = GetParam();
-    const std::string out = run(dir, c.args);
-    if (out.find("scene: scene_home") == std::string::npos)
-        GTEST_SKIP() << "the home screen is not part of this build yet";
+    const std::string out = runScript(script(), c.args);
+    ASSERT_NE(out.find("scene: scene_home"), std::string::npos) << out;
 
     static const std::regex preload(
         R"(^loaded \d+ images, 5 sounds and 1 musics in \d+\.\d\d seconds$)");

@@ -64,34 +64,32 @@ std::string lineWith(const std::string& text, const std::string& part) {
 
 TEST_F(RunnerEndToEnd, DumpsShowTheEffectOfATap) {
     RunResult result =
-        run("# the demo box (tag 7) is 120 x 120 with its corner at (260, 500)\n"
+        run("# the home screen's sound toggle (tag 9) is 100 x 100 with its corner at (560, 1010)\n"
             "at 0 dump scene\n"
             "at 0.5 dump state\n"
             "at 0.5 dump tree\n"
-            "at 1 tap 320 560\n"
+            "at 1 tap 610 1060\n"
             "at 1.5 dump state\n"
             "at 1.5 dump tree\n"
-            "at 2 tap-tag 7\n"
-            "at 2.5 dump state\n"
-            "at 3 tap-tag 99\n");
+            "at 3 tap-tag 9\n"
+            "at 3.5 dump state\n"
+            "at 4 tap-tag 99\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string& out = result.output;
-    EXPECT_NE(out.find("scene: scene_demo"), std::string::npos) << out;
+    EXPECT_NE(out.find("scene: scene_home"), std::string::npos) << out;
 
-    std::string beforeTap = after(out, "[0.500] dump state");
+    EXPECT_NE(after(out, "[0.500] dump state").find("G::isSoundMute = false"), std::string::npos)
+        << out;
     std::string afterTap = after(out, "[1.500] dump state");
-    std::string afterTapTag = after(out, "[2.500] dump state");
-    EXPECT_EQ(beforeTap.find("G::demoTaps = 0"), beforeTap.find('\n') + 1) << out;
-    EXPECT_EQ(afterTap.find("G::demoTaps = 1"), afterTap.find('\n') + 1) << out;
-    EXPECT_NE(afterTap.find("G::demoMarkerVisible = false"), std::string::npos) << out;
-    EXPECT_EQ(afterTapTag.find("G::demoTaps = 2"), afterTapTag.find('\n') + 1) << out;
-    EXPECT_NE(out.find("demo: box tapped 1 time(s)"), std::string::npos) << out;
-    // The box's own tree line changes with the tap (it moves to the right).
-    std::string boxBefore = lineWith(after(out, "[0.500] dump tree"), "tag=7 ");
-    std::string boxAfter = lineWith(after(out, "[1.500] dump tree"), "tag=7 ");
-    EXPECT_NE(boxBefore.find("LayerColor"), std::string::npos) << out;
-    EXPECT_NE(boxAfter.find("LayerColor"), std::string::npos) << out;
-    EXPECT_NE(boxBefore, boxAfter) << out;
+    EXPECT_NE(afterTap.find("G::isSoundMute = true"), std::string::npos) << out;
+    std::string afterTapTag = after(out, "[3.500] dump state");
+    EXPECT_NE(afterTapTag.find("G::isSoundMute = false"), std::string::npos) << out;
+    // The toggle's picture in the tree changes with the tap.
+    const std::string treeBefore = after(out, "[0.500] dump tree");
+    const std::string treeAfter = after(out, "[1.500] dump tree");
+    EXPECT_NE(lineWith(treeBefore, "picture=images/home/front/2.png"), "") << out;
+    EXPECT_EQ(lineWith(treeBefore.substr(0, treeBefore.find("[1.000]")), "front/3.png"), "");
+    EXPECT_NE(lineWith(treeAfter, "picture=images/home/front/3.png"), "") << out;
     EXPECT_NE(out.find("tap-tag 99: no visible node with tag 99"), std::string::npos) << out;
 }
 

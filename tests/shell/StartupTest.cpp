@@ -71,7 +71,7 @@ TEST_F(Startup, LoadsTheModulesInOrderAndGoesOnPastMissingOnes) {
     EXPECT_TRUE(shell::ModuleRegistry::instance().isLoaded(shell::kLoadingSceneModule));
     EXPECT_TRUE(shell::ModuleRegistry::instance().isLoaded(shell::kPreloadListsModule));
     ASSERT_NE(engine::Director::instance().getRunningScene(), nullptr);
-    EXPECT_EQ(engine::Director::instance().getRunningScene()->getModuleName(), "scene_demo");
+    EXPECT_EQ(engine::Director::instance().getRunningScene()->getModuleName(), "scene_home");
 }
 
 TEST_F(Startup, PreloadsTheGlobalAndHomeListsAndTurnsSoundOn) {
@@ -157,6 +157,7 @@ TEST_F(Startup, IosReadsTheConfigurationAndConfiguresTheAds) {
 
 TEST_F(Startup, MissingKeysLeaveTheStoreIdentifierEmptyAndGiveNoIdentifiers) {
     writeResource("app.csv", "key,a,b,c\n");
+    useTestHome();  // the real home screen hides the banner first
     startAs(deviceProfile(OsKind::Ios, 640, 1136));
     EXPECT_EQ(G::AppStoreID, "");
     EXPECT_EQ(simulatedAds()->calls()[1], "configNormalAds -|-");
@@ -165,6 +166,7 @@ TEST_F(Startup, MissingKeysLeaveTheStoreIdentifierEmptyAndGiveNoIdentifiers) {
 
 TEST_F(Startup, AndroidReadsNoConfigurationAndStartsNoAnalytics) {
     writeResource("app.csv", kConfig);
+    useTestHome();  // the real home screen hides the banner first
     startAs(deviceProfile(OsKind::Android, 1080, 1920));
     EXPECT_EQ(G::AppStoreID, "");
     EXPECT_EQ(shell::startupConfig(), nullptr);

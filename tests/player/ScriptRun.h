@@ -1,0 +1,44 @@
+#pragma once
+// Runs the built program headless with a script in a folder of its own, for tests
+// that play the game end to end, and hands back everything it printed.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class ScriptRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "makeover-script-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // The program's output (standard output and errors) for the script and options.
+    std::string runScript(const std::string& script, const std::string& args) const {
+        const std::filesystem::path path = dir / "run.script";
+        std::ofstream(path) << script;
+        const std::string command = std::string("'") + MAKEOVER_BINARY + "' --headless --script '" +
+                                    path.string() + "' --writable '" + (dir / "w").string() + "' " +
+                                    args + " 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return output;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        pclose(pipe);
+        return output;
+    }
+
+    std::filesystem::path dir;
+};
+
+// The same for tests run once per case of a table.
+template <class Param>
+class ScriptRunParamTest : public ScriptRunTest, public ::testing::WithParamInterface<Param> {};
