@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 class ScriptRunTest : public ::testing::Test {
   protected:
@@ -38,6 +39,18 @@ class ScriptRunTest : public ::testing::Test {
 
     std::filesystem::path dir;
 };
+
+// What follows `prefix` on each line of the output that holds it, in order (for
+// "scene: " the running scene of each dump).
+inline std::vector<std::string> linesAfter(const std::string& output, const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; (at = output.find(prefix, at)) != std::string::npos;) {
+        const size_t end = output.find('\n', at);
+        lines.push_back(output.substr(at + prefix.size(), end - at - prefix.size()));
+        at = end;
+    }
+    return lines;
+}
 
 // The same for tests run once per case of a table.
 template <class Param>

@@ -11,10 +11,8 @@
 #include "scenes/navigation/MapLayer.h"
 #include "scenes/navigation/MapStations.h"
 #include "scenes/navigation/MapZoom.h"
+#include "scenes/navigation/SceneChange.h"
 #include "shell/GameState.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/PreloadLists.h"
-#include "shell/SceneLoading.h"
 #include "shell/SoundWrapper.h"
 
 namespace scene_map {
@@ -60,11 +58,9 @@ void MapLayer::onStationTouched(const Station& station, double x, double y) {
 void MapLayer::leaveFor(const Station& station) {
     const NextScene next = station.next;
     const std::optional<int> characterId = characterId_;
-    const shell::PreloadList& list = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
-        shell::kPreloadListsModule)[station.preloadList];
     // The carried layers are read when the loading scene goes on, not now.
-    engine::Scene* loading = scene_loading::create(
-        list.images, list.sounds, list.musics,
+    engine::Scene* loading = navigation::loadingSceneFor(
+        station.preloadList,
         [next, characterId] {
             return shell::createScene(nextSceneModule(next), nextSceneArgs(next, characterId));
         },
