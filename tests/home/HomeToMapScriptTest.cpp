@@ -29,7 +29,7 @@ using HomeToMap = ScriptRunTest;
 
 }  // namespace
 
-TEST_F(HomeToMap, PlayLeadsThroughTheChoiceOfGirlThreeToTheMapsLoadingScene) {
+TEST_F(HomeToMap, PlayLeadsThroughTheChoiceOfGirlThreeToTheMap) {
     // iOS takes no ads here; on Android the simulated service shows each requested ad
     // at once, so the loading scene does not wait for its time-outs.
     for (const char* args : {"--platform ios", "--platform android --ads auto"}) {
@@ -42,12 +42,8 @@ TEST_F(HomeToMap, PlayLeadsThroughTheChoiceOfGirlThreeToTheMapsLoadingScene) {
         EXPECT_EQ(scenes[2], "scene_loading");
         EXPECT_EQ(scenes[3], "scene_characters14");
         EXPECT_EQ(scenes[4], "scene_loading") << "5.0 s after the choosing tap";
-        // The map comes with its own work; until then its module is reported missing
-        // when the loading scene goes on.
-        EXPECT_TRUE(scenes[5] == "scene_map" ||
-                    (scenes[5] == "scene_loading" &&
-                     out.find("module not found: scene_map") != std::string::npos))
-            << out;
+        EXPECT_EQ(scenes[5], "scene_map") << out;
+        EXPECT_EQ(out.find("module not found: scene_map"), std::string::npos) << out;
         EXPECT_NE(out.find("G::characterId = 3"), std::string::npos) << out;
         EXPECT_NE(out.find("****************__G__characterId***********=3"), std::string::npos);
         for (const std::string& path : manifestPaths("home.txt"))
