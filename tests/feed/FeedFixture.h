@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LoopbackServer.h"
+#include "SolidPng.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -71,11 +72,7 @@ class FeedTest : public ::testing::Test {
         ASSERT_TRUE(stepUntil([&] { return !feed.isRefreshing(); })) << "the feed never finished";
     }
 
-    static std::string pngBytes() {
-        engine::Image image(4, 4);
-        image.fill(engine::premultipliedPixel(200, 40, 90, 255));
-        return *engine::encodePng(image);
-    }
+    static std::string pngBytes() { return solidPng(4, 4, 200, 40, 90); }
     // Serves a picture at a path.
     void serveIcon(const std::string& path) { server.answer(path, {200, "image/png", pngBytes()}); }
     std::string cachePath(const std::string& iconUrl) const {
