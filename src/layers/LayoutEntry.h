@@ -52,3 +52,17 @@ struct LayoutEntry {
 };
 
 using LayoutList = std::vector<LayoutEntry>;
+
+// An entry with the six fields every entry gives: the class, the bottom-left corner
+// (x, y), z order, tag and touch priority (negative: not touchable).
+inline LayoutEntry layoutEntry(const LayerClass& cls, double x, double y, int z, int tag,
+                               int64_t touch) {
+    LayoutEntry entry;
+    entry.cls = &cls;
+    entry.x = x;
+    entry.y = y;
+    entry.z = z;
+    entry.tag = tag;
+    entry.touch = touch;
+    return entry;
+}

@@ -14,14 +14,8 @@ namespace config_popup {
 // priority (negative: not touchable).
 inline LayoutEntry pictureEntry(const LayerClass& cls, const std::string& image, double x, double y,
                                 int z, int tag, int64_t touch) {
-    LayoutEntry entry;
-    entry.cls = &cls;
+    LayoutEntry entry = layoutEntry(cls, x, y, z, tag, touch);
     entry.image = image;
-    entry.x = x;
-    entry.y = y;
-    entry.z = z;
-    entry.tag = tag;
-    entry.touch = touch;
     return entry;
 }
 

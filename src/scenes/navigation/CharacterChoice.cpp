@@ -219,14 +219,8 @@ LayoutList CharacterChoiceLayer::pieces() {
 
     auto entry = [](const LayerClass& cls, int tag, int z, int64_t touch, std::string image,
                     engine::Vec2 at) {
-        LayoutEntry e;
-        e.cls = &cls;
-        e.tag = tag;
-        e.z = z;
-        e.touch = touch;
+        LayoutEntry e = layoutEntry(cls, at.x, at.y, z, tag, touch);
         e.image = std::move(image);
-        e.x = at.x;
-        e.y = at.y;
         return e;
     };
     auto offset = [](const engine::Vec2& record, double dx, double dy) {

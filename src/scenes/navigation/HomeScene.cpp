@@ -156,14 +156,8 @@ LayoutList HomeLayer::pieces() {
 
     auto entry = [](const LayerClass& cls, int tag, int z, int64_t touch, std::string image,
                     double x, double y) {
-        LayoutEntry e;
-        e.cls = &cls;
-        e.tag = tag;
-        e.z = z;
-        e.touch = touch;
+        LayoutEntry e = layoutEntry(cls, x, y, z, tag, touch);
         e.image = std::move(image);
-        e.x = x;
-        e.y = y;
         return e;
     };
 

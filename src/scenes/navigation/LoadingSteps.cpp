@@ -50,13 +50,7 @@ void attachAdEventHandler(engine::Scene* scene, const std::shared_ptr<LoadingSta
 }
 
 LayoutEntry pictureEntry(int tag, int z, const std::string& image, const engine::Vec2& at) {
-    LayoutEntry entry;
-    entry.x = at.x;
-    entry.y = at.y;
-    entry.z = z;
-    entry.tag = tag;
-    entry.touch = -1;
-    entry.cls = &SpriteLayer::kClass;
+    LayoutEntry entry = layoutEntry(SpriteLayer::kClass, at.x, at.y, z, tag, -1);
     entry.image = image;
     return entry;
 }

@@ -30,23 +30,10 @@ const char* const kButterfly1Picture = "images/map/others/btf1/1.png";
 const char* const kButterfly2Picture = "images/map/others/btf2/1.png";
 constexpr double kButterflyScale = 0.3;
 
-// An entry of a layout list: bottom-left corner (x, y), z, tag and touch priority
-// (negative: not touchable).
-LayoutEntry entry(const LayerClass& cls, double x, double y, int z, int tag, int64_t touch) {
-    LayoutEntry e;
-    e.cls = &cls;
-    e.x = x;
-    e.y = y;
-    e.z = z;
-    e.tag = tag;
-    e.touch = touch;
-    return e;
-}
-
 LayoutEntry butterfly(int tag, const char* picture, engine::Vec2 iphone4, engine::Vec2 iphone5,
                       engine::Vec2 ipad) {
     const engine::Vec2 place = G::iOSValue(iphone4, iphone5, ipad);
-    LayoutEntry e = entry(SpriteLayer::kClass, place.x, place.y, 0, tag, -1);
+    LayoutEntry e = layoutEntry(SpriteLayer::kClass, place.x, place.y, 0, tag, -1);
     e.image = picture;
     e.scale = kButterflyScale;
     return e;
@@ -100,7 +87,7 @@ void MapLayer::layoutButtonsAndStations() {
     const data::ImageRecord home = data::recordOf(G::map["home"]);
     LayoutList list;
     LayoutEntry homeButton =
-        entry(ButtonLayer::kClass, home.x, home.y, kButtonZ, kTagHomeButton, kButtonPriority);
+        layoutEntry(ButtonLayer::kClass, home.x, home.y, kButtonZ, kTagHomeButton, kButtonPriority);
     homeButton.image = home.image;
     homeButton.attributes.enableOnTouchAnimation = true;
     homeButton.attributes.minClickInterval = kHomeClickInterval;
@@ -114,14 +101,14 @@ void MapLayer::layoutButtonsAndStations() {
 
     for (const Station& station : stations()) {
         LayoutEntry brand =
-            entry(SpriteLayer::kClass, station.place.x, station.place.y - station.brandDrop,
-                  station.brandZ, station.brandTag, -1);
+            layoutEntry(SpriteLayer::kClass, station.place.x, station.place.y - station.brandDrop,
+                        station.brandZ, station.brandTag, -1);
         brand.image = station.brandImage;
         brand.scale = station.brandScale;
         list.push_back(brand);
 
-        LayoutEntry area = entry(SpriteLayer::kClass, station.place.x, station.place.y, kTouchAreaZ,
-                                 station.touchAreaTag, kButtonPriority);
+        LayoutEntry area = layoutEntry(SpriteLayer::kClass, station.place.x, station.place.y,
+                                       kTouchAreaZ, station.touchAreaTag, kButtonPriority);
         area.width = station.areaSize.width;
         area.height = station.areaSize.height;
         area.scale = 1;
