@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/SimulatedClock.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -35,9 +36,7 @@ class EngineTest : public ::testing::Test {
         engine::Director::instance().runWithScene(scene);
         return scene;
     }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::instance().step();
-    }
+    void steps(int n) { simulated::steps(n); }
     double now() const { return engine::Director::instance().getTotalTime(); }
 
     std::vector<std::string> log;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/SimulatedClock.h"
 #include "LoopbackServer.h"
 #include "SolidPng.h"
 #include "engine/Director.h"
@@ -53,9 +54,7 @@ class FeedTest : public ::testing::Test {
         std::filesystem::remove_all(writable);
     }
 
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::instance().step();
-    }
+    void steps(int n) { simulated::steps(n); }
     // Steps until the feed's fetch and icon chain are over (or a generous limit).
     // Steps until the condition holds, for at most about `ms` milliseconds. Replies come
     // from worker threads, so this waits in real time too.

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/SimulatedClock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -198,15 +199,9 @@ class PopupTest : public ::testing::Test {
         });
     }
 
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::instance().step();
-    }
+    void steps(int n) { simulated::steps(n); }
     // Steps until `seconds` of game time have passed.
-    void advance(double seconds) {
-        engine::Director& d = engine::Director::instance();
-        const double end = d.getTotalTime() + seconds - 1e-9;
-        while (d.getTotalTime() < end) d.step();
-    }
+    void advance(double seconds) { simulated::advance(seconds); }
     // Steps (in real time too, for replies from worker threads) until the condition holds.
     template <class Condition>
     void waitFor(Condition done) {

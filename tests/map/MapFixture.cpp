@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../common/SimulatedClock.h"
 #include "engine/Inspect.h"
 #include "scenes/dressing/ModelBuilder.h"
 #include "shell/SceneLoading.h"
@@ -137,13 +138,11 @@ scene_map::MapLayer* MapTest::map() const {
 }
 
 void MapTest::step(int n) {
-    for (int i = 0; i < n; ++i) engine::Director::instance().step();
+    simulated::steps(n);
 }
 
 void MapTest::advance(double seconds) {
-    engine::Director& director = engine::Director::instance();
-    const double end = director.getTotalTime() + seconds - 1e-9;
-    while (director.getTotalTime() < end) director.step();
+    simulated::advance(seconds);
 }
 
 void MapTest::press(const engine::Vec2& world) {

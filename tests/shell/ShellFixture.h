@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/SimulatedClock.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -95,15 +96,9 @@ class ShellTest : public ::testing::Test {
         std::ofstream(full, std::ios::binary) << text;
     }
 
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::instance().step();
-    }
+    void steps(int n) { simulated::steps(n); }
     // Steps until `seconds` of game time have passed since now.
-    void advance(double seconds) {
-        engine::Director& d = engine::Director::instance();
-        const double end = d.getTotalTime() + seconds - 1e-9;
-        while (d.getTotalTime() < end) d.step();
-    }
+    void advance(double seconds) { simulated::advance(seconds); }
 
     std::vector<std::string> logLines() {
         std::lock_guard<std::mutex> lock(logMutex);
