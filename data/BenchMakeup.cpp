@@ -3,7 +3,7 @@
 // pen, an applicator and its palette); the eight lipsticks of pages 7 and 8 share slot 0.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
+#include "core/Database.h"
 
 namespace database {
 

@@ -3,7 +3,7 @@
 // from the 640-point canvas to the 768-point one.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
+#include "core/Database.h"
 
 namespace database {
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/DataTable.h"
-#include "shell/DevicePickers.h"
+#include "core/DataTable.h"
+#include "core/DevicePickers.h"
 
 namespace database {
 

@@ -1,7 +1,7 @@
 #include "kit/BenchFactory.h"
 
-#include "shell/Canvas.h"
-#include "shell/Log.h"
+#include "core/Canvas.h"
+#include "core/Log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What the spa's and the makeup station's tool tables share: entries made from bench
 // layout records, and the next-scene button.
 
+#include "core/Database.h"
 #include "kit/BenchToolTables.h"
-#include "shell/Database.h"
 
 BenchToolEntry entryOfRecord(const data::Table& bench, const char* key, int tag, int page,
                              double xShift, double yShift) {

@@ -3,8 +3,8 @@
 // the device pickers, the canvas and the data module's bench layout tables are read
 // then and fixed for the run.
 
+#include "core/DataTable.h"
 #include "kit/BenchToolEntry.h"
-#include "shell/DataTable.h"
 
 ToolTable spaBenchTools();
 ToolTable makeupBenchTools();

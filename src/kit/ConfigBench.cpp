@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/DevicePickers.h"
+#include "core/ModuleRegistry.h"
 #include "kit/BenchFactory.h"
 #include "kit/BenchToolTables.h"
-#include "shell/DevicePickers.h"
-#include "shell/ModuleRegistry.h"
 
 namespace config_bench {
 

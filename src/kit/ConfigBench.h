@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/ModuleNames.h"
 #include "kit/DressBench.h"
 #include "layers/BenchLayer.h"
 
@@ -29,7 +30,7 @@ struct ConfigBenchTable {
 
 namespace config_bench {
 
-constexpr const char* kModule = "config_bench";
+constexpr const char* kModule = module_names::kConfigBench;
 
 // The module's table, loading it on first use.
 const ConfigBenchTable& table();

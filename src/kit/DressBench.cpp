@@ -3,14 +3,14 @@
 #include <cmath>
 #include <memory>
 
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 #include "engine/Log.h"
 #include "kit/BenchFactory.h"
 #include "kit/NumberedPath.h"
 #include "layers/ButtonLayer.h"
 #include "layers/LayerServices.h"
 #include "layers/WheelTurn.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // station finds the tool that jumps at a pick from it. Tags 21 and 36 to 40 are not
 // used. No makeup tool has a press sound of its own, a shadow or a held picture.
 
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 #include "kit/BenchToolTables.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 #include "kit/BenchToolTables.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../widgets/WidgetFixture.h"
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/ModuleRegistry.h"
 #include "kit/ConfigBench.h"
-#include "shell/Canvas.h"
 #include "shell/Common.h"
-#include "shell/Database.h"
-#include "shell/ModuleRegistry.h"
 
 namespace kit_test {
 
