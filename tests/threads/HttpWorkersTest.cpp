@@ -84,7 +84,9 @@ TEST_F(HttpWorkers, AReplyThatCameBeforeTheResetIsDroppedToo) {
         return HttpReply{true, 200, "quick", {}};
     });
     int calls = 0;
-    for (int i = 0; i < 4; ++i) http.get("http://example.com/" + std::to_string(i), [&calls](const HttpReply&) { ++calls; });
+    for (int i = 0; i < 4; ++i)
+        http.get("http://example.com/" + std::to_string(i),
+                 [&calls](const HttpReply&) { ++calls; });
     while (asked < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the replies are posted
     http.reset();
