@@ -1,12 +1,12 @@
 // The data module's own globals and the builder registry.
 
-#include "shell/Database.h"
+#include "core/Database.h"
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
-#include "shell/DevicePickers.h"
+#include "core/DevicePickers.h"
 
 namespace database {
 

@@ -4,8 +4,8 @@
 // the makeup layer on her (at the makeup point, shrunk to the makeup scale).
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 
 namespace database {
 

@@ -6,7 +6,7 @@
 // face whose pupil sprite is hidden still looks at the player; the pupils lie on them.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
+#include "core/Database.h"
 
 namespace database {
 

@@ -3,7 +3,7 @@
 // the makeup scale, and the eyelid layer's height places them there.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
+#include "core/Database.h"
 
 namespace database {
 

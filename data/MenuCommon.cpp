@@ -1,7 +1,7 @@
 // G::menu.common: one record per button of the in-scene menus.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
+#include "core/Database.h"
 
 namespace database {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/DataTable.h"
+#include "core/DataTable.h"
 
 namespace database {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/Log.h"
 #include "engine/FileUtils.h"
 #include "native/Utils.h"
-#include "shell/Log.h"
 #include "shell/PictureFile.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "../shell/ShellFixture.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 #include "engine/Guard.h"
 #include "engine/Platform.h"
 #include "shell/Common.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
 
 namespace {
 

@@ -17,6 +17,11 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
+#include "core/Canvas.h"
+#include "core/DeviceClass.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/Media.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -32,12 +37,7 @@
 #include "native/AdsPopupManager.h"
 #include "native/NativeHost.h"
 #include "native/Utils.h"
-#include "shell/Canvas.h"
-#include "shell/DeviceClass.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
 #include "shell/LayerBridge.h"
-#include "shell/Media.h"
 #include "shell/MoreGamesData.h"
 
 class PopupTest : public ::testing::Test {

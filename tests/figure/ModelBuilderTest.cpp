@@ -3,9 +3,9 @@
 // picks; the face put on; the blink's timeline.
 
 #include "FigureFixture.h"
+#include "core/Database.h"
 #include "engine/Action.h"
 #include "engine/Scene.h"
-#include "shell/Database.h"
 
 using namespace figure_test;
 

@@ -2,12 +2,12 @@
 // rule, the stopped sparkles, and every file the wardrobe names among the resources.
 
 #include "FigureFixture.h"
+#include "core/Canvas.h"
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "kit/NumberedPath.h"
 #include "scenes/dressing/Wardrobe.h"
-#include "shell/Canvas.h"
 
 using namespace figure_test;
 

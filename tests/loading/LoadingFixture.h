@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/Database.h"
+#include "core/DeviceClass.h"
+#include "core/Media.h"
+#include "core/ModuleRegistry.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Guard.h"
@@ -24,10 +28,6 @@
 #include "native/Utils.h"
 #include "shell/AdEvents.h"
 #include "shell/Common.h"
-#include "shell/Database.h"
-#include "shell/DeviceClass.h"
-#include "shell/Media.h"
-#include "shell/ModuleRegistry.h"
 #include "shell/SceneLoading.h"
 
 namespace loading_test {

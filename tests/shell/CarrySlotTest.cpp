@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../common/TestNames.h"
+#include "core/CarrySlot.h"
 #include "engine/Node.h"
-#include "shell/CarrySlot.h"
 
 namespace {
 

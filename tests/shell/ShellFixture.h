@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
+#include "core/Media.h"
+#include "core/ModuleRegistry.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -25,8 +27,6 @@
 #include "native/NativeHost.h"
 #include "native/Utils.h"
 #include "shell/LayerBridge.h"
-#include "shell/Media.h"
-#include "shell/ModuleRegistry.h"
 #include "shell/Startup.h"
 
 inline engine::PlatformProfile deviceProfile(engine::OsKind os, double w, double h,

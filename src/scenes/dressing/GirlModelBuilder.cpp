@@ -1,17 +1,17 @@
 // The girl model builder, registered as the module "model_builder": the dressed girl's
 // fourteen children from the wardrobe's defaults, her face put on, her blink.
 
+#include "core/Database.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/Log.h"
+#include "core/ModuleRegistry.h"
 #include "engine/Action.h"
 #include "engine/Node.h"
 #include "kit/NumberedPath.h"
 #include "layers/SpriteLayer.h"
 #include "scenes/dressing/ModelBuilder.h"
 #include "scenes/dressing/Wardrobe.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
-#include "shell/Log.h"
-#include "shell/ModuleRegistry.h"
 
 namespace model_builder {
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/ModuleNames.h"
+
 namespace engine {
 class Node;
 }
@@ -32,7 +34,7 @@ struct ModelBuilderTable {
 
 namespace model_builder {
 
-constexpr const char* kModule = "model_builder";
+constexpr const char* kModule = module_names::kModelBuilder;
 
 // The model's children that the builder adds, and where the face hangs.
 constexpr int kMakeupZ = 100;

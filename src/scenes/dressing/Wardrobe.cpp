@@ -1,14 +1,14 @@
 #include "scenes/dressing/Wardrobe.h"
 
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
+#include "core/Log.h"
+#include "core/ModuleRegistry.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "kit/NumberedPath.h"
 #include "scenes/dressing/ModelBuilder.h"
-#include "shell/Canvas.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
-#include "shell/Log.h"
-#include "shell/ModuleRegistry.h"
 
 namespace wardrobe {
 

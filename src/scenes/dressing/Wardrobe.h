@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/DataTable.h"
+#include "core/DataTable.h"
+#include "core/ModuleNames.h"
 
 namespace engine {
 class Node;
@@ -21,7 +22,7 @@ class Node;
 
 namespace wardrobe {
 
-constexpr const char* kModule = "dress_wardrobe";
+constexpr const char* kModule = module_names::kDressWardrobe;
 constexpr int kCharacters = 4;
 
 // One value for each girl, girl 1 first.

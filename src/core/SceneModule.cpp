@@ -1,4 +1,4 @@
-#include "shell/SceneModule.h"
+#include "core/SceneModule.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "shell/Canvas.h"
+#include "core/Canvas.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/DataTable.h"
+#include "core/DataTable.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
-#include "shell/Media.h"
+#include "core/Media.h"
 
+#include "core/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
-#include "shell/Log.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
-#include "shell/SoundSettings.h"
+#include "core/SoundSettings.h"
 
-#include "shell/SoundWrapper.h"
+#include "core/SoundWrapper.h"
 
 namespace G {
 

@@ -1,4 +1,4 @@
-#include "shell/ItemColumn.h"
+#include "kit/ItemColumn.h"
 
 #include <memory>
 #include <vector>

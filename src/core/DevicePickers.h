@@ -9,7 +9,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "shell/DeviceClass.h"
+#include "core/DeviceClass.h"
 
 namespace G {
 

@@ -1,4 +1,4 @@
-#include "shell/DeviceClass.h"
+#include "core/DeviceClass.h"
 
 namespace G {
 

@@ -1,9 +1,9 @@
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
+#include "core/SoundSettings.h"
 #include "engine/Inspect.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
-#include "shell/SoundSettings.h"
 
 namespace G {
 

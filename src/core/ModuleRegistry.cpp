@@ -1,4 +1,4 @@
-#include "shell/ModuleRegistry.h"
+#include "core/ModuleRegistry.h"
 
 namespace shell {
 

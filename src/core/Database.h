@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "core/DataTable.h"
 #include "engine/Geometry.h"
-#include "shell/DataTable.h"
 
 namespace database {
 

@@ -1,4 +1,4 @@
-#include "shell/CarrySlot.h"
+#include "core/CarrySlot.h"
 
 #include "engine/Node.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "shell/LoadResources.h"
+#include "core/LoadResources.h"
 
 namespace shell {
 

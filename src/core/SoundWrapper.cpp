@@ -1,4 +1,4 @@
-#include "shell/SoundWrapper.h"
+#include "core/SoundWrapper.h"
 
 #include "engine/Audio.h"
 

@@ -1,6 +1,6 @@
-#include "shell/TablePictures.h"
+#include "core/TablePictures.h"
 
-#include "shell/Log.h"
+#include "core/Log.h"
 
 namespace G {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/PreloadLists.h"
+#include "core/PreloadLists.h"
 
 namespace config_preload {
 

@@ -1,4 +1,4 @@
-#include "shell/RetainHelpers.h"
+#include "core/RetainHelpers.h"
 
 #include "engine/Node.h"
 

@@ -1,4 +1,4 @@
-#include "shell/DevicePickers.h"
+#include "core/DevicePickers.h"
 
 namespace G {
 

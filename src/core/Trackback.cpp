@@ -1,4 +1,4 @@
-#include "shell/Trackback.h"
+#include "core/Trackback.h"
 
 #include <cxxabi.h>
 #include <execinfo.h>

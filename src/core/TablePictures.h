@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/DataTable.h"
+#include "core/DataTable.h"
 
 namespace G {
 

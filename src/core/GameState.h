@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/CarrySlot.h"
+#include "core/CarrySlot.h"
 
 namespace engine {
 class Node;
@@ -39,7 +39,7 @@ extern std::optional<int> Head;
 extern std::optional<int> Earring;
 extern std::optional<int> Pupil;
 // Carried layers: the girl's model, the partner's model and the girl's made-up face.
-// Every hand-over and the home action go through the slots (shell/CarrySlot.h).
+// Every hand-over and the home action go through the slots (core/CarrySlot.h).
 extern CarrySlot Model;
 extern CarrySlot AnotherModel;
 extern CarrySlot MakeupLayer;

@@ -1,9 +1,9 @@
-#include "shell/LoadResources.h"
+#include "core/LoadResources.h"
 
+#include "core/Log.h"
+#include "core/Media.h"
+#include "core/SoundWrapper.h"
 #include "engine/Log.h"
-#include "shell/Log.h"
-#include "shell/Media.h"
-#include "shell/SoundWrapper.h"
 
 namespace G {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/ModuleRegistry.h"
+#include "core/ModuleRegistry.h"
 
 namespace engine {
 class Node;
