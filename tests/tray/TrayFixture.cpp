@@ -54,12 +54,19 @@ const bool sceneRecorders = [] {
 
 void TrayTest::startTray(const Device& device, const std::string& module,
                          const std::string& variant) {
-    shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
-    modules.clearSelections();
-    modules.select(scene_loading::kModule, kRecordVariant);
-    for (const char* name : kRecordedModules) modules.select(name, kRecordVariant);
-    if (!variant.empty()) modules.select(module, variant);
-    start(device);
+    // As the runner's --variant options: selected once the start has reset the world.
+    player::Options options;
+    options.platform = device.os;
+    options.target = device.target;
+    options.frame = device.frame;
+    options.ads = native::AdMode::Manual;
+    options.variants.push_back({scene_loading::kModule, kRecordVariant});
+    for (const char* name : kRecordedModules) options.variants.push_back({name, kRecordVariant});
+    if (!variant.empty()) options.variants.push_back({module, variant});
+    device_ = device;
+    player::configureEngine(options);
+    engine::setLogSink([this](const std::string& line) { log.push_back(line); });
+    player::startGame();
     module_ = module;
     visitAgain();
     records() = Records{};

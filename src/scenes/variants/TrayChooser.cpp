@@ -113,6 +113,9 @@ engine::Scene* TrayChooser::build() {
         buildKeptRoot(*run_);
         root = run_->keptRoot.get();
     }
+    // A kept root may still stand in the scene of an earlier visit: that visit is left
+    // before this one is built.
+    if (root->getParent()) root->removeFromParentAndCleanup(false);
     root_ = root;
     if (!config_.plateMemoryCarriesOver) run_->currentTopTag = 0;
 
@@ -131,9 +134,6 @@ engine::Scene* TrayChooser::build() {
     root->onEnter = [self] { self->onEnter(); };
     root->onExit = [self] { self->onExit(); };
 
-    // A kept root may still hang in the scene of an earlier visit.
-    engine::RefPtr<Layer> keep(root);
-    if (root->getParent()) root->removeFromParentAndCleanup(false);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(root);
     return scene;
@@ -148,7 +148,12 @@ Layer* TrayChooser::makeRoot() {
 void TrayChooser::addMenu(Layer* root) {
     MenuAttributes extras;
     extras.homeSceneCreateFunc = [] { return shell::createScene(module_names::kSceneHome); };
-    MenuLayer* menu = config_menu::table().createCharactersMenu(extras);
+    const ConfigMenuTable& presets = config_menu::table();
+    if (!presets.createCharactersMenu) {
+        cclog("tray: no characters menu; the home button asks nothing");
+        return;
+    }
+    MenuLayer* menu = presets.createCharactersMenu(extras);
     if (!menu) return;
     // Out of sight behind the tray and out of the dispatch: only its home question is used.
     root->addChild(menu, kMenuZ);
