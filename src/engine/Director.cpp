@@ -64,11 +64,13 @@ void Director::runWithScene(Scene* scene) {
 }
 
 bool Director::refusesAsNext(Scene* scene, const char* call) const {
-    Scene* running = getRunningScene();
     Scene* target = scene;
     if (auto* fade = dynamic_cast<TransitionCrossFade*>(scene)) target = fade->getIncoming();
     bool onStack = std::find(stack_.begin(), stack_.end(), target) != stack_.end();
-    if (target != running && !onStack) return false;
+    // During a cross-fade its incoming scene is as good as running.
+    auto* running = dynamic_cast<TransitionCrossFade*>(getRunningScene());
+    bool fadingIn = running && running->getIncoming() == target;
+    if (!onStack && !fadingIn) return false;
     logf("%s: the scene is already running or on the scene stack; ignored", call);
     return true;
 }
@@ -133,6 +135,11 @@ void Director::applyPendingScene() {
     if (isInTransition()) finishTransition();
     Scene* incoming = next_;
     next_ = nullptr;
+    // A pop since the request may have made the scene the running one.
+    if (refusesAsNext(incoming, "scene change")) {
+        incoming->release();
+        return;
+    }
     if (nextKind_ == NextKind::Push) {
         stack_.back()->onExit();
         stack_.push_back(incoming);

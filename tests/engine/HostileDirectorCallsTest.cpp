@@ -56,6 +56,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SelfCase{"RunWith", [](Scene* s) { Director::instance().runWithScene(s); }}),
     [](const ::testing::TestParamInfo<SelfCase>& info) { return info.param.name; });
 
+TEST_F(HostileDirectorCalls, ASceneBelowOrFadingInIsNotQueuedAgain) {
+    Director& d = Director::instance();
+    Scene* scene = runNewScene();
+    d.pushScene(Scene::create());
+    steps(1);
+    d.replaceScene(scene);  // it waits below
+    d.popScene();
+    steps(2);
+    EXPECT_EQ(d.getRunningScene(), scene);
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_EQ(d.getSceneStackDepth(), 1u);
+
+    Scene* next = Scene::create();
+    d.replaceScene(TransitionCrossFade::create(0.5, next));
+    steps(1);
+    d.replaceScene(next);
+    steps(60);
+    EXPECT_EQ(d.getRunningScene(), next);
+    EXPECT_TRUE(next->isRunning());
+    size_t refused = 0;
+    for (const std::string& line : log)
+        if (line.find("already running or on the scene stack; ignored") != std::string::npos)
+            ++refused;
+    EXPECT_EQ(refused, 2u);
+}
+
 TEST_F(HostileDirectorCalls, ACrossFadeAsTheFirstSceneEntersItsScene) {
     Scene* scene = Scene::create();
     record(scene);
