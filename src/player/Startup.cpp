@@ -89,6 +89,7 @@ void configureEngine(const Options& options) {
     native::Utils::reset();
     native::Utils::setAlbumFolder(options.album);
     installScreenshotWriter();
+    gameLaunch() = {options.variants, options.scene};
 }
 
 bool startGame() {
