@@ -46,7 +46,7 @@ Recorders& recorders();
 struct Look {
     const char* name;
     const char* module;
-    bool partner;  // writes G::partnerId, else G::characterId
+    bool partner;       // writes G::partnerId, else G::characterId
     std::string voice;  // "%d" for the number
     std::string nextModule, adType;
     // The opening, in seconds from entering.
@@ -55,11 +55,27 @@ struct Look {
     double pulseAt, firstPulseStep;
 };
 
-inline const Look kPartnerLook{"partner", "scene_characters8", true, "sfx/baby/b%d.mp3",
-                               "scene_dress_woman", "TP", 0.8, 2.8, 0.5, 2.5, 0.5, false,
-                               2.5, 1.1};
-inline const Look kGirlLook{"girl", "scene_characters9", false, "sfx/charactor/c%d.mp3",
-                            "scene_map", "", 0.5, 2.5, 3.0, 2.8, 1.0, true, 3.0, 0.9};
+inline const Look kPartnerLook{"partner",
+                               "scene_characters8",
+                               true,
+                               "sfx/baby/b%d.mp3",
+                               "scene_dress_woman",
+                               "TP",
+                               0.8,
+                               2.8,
+                               0.5,
+                               2.5,
+                               0.5,
+                               false,
+                               2.5,
+                               1.1};
+inline const Look kGirlLook{"girl",      "scene_characters9",
+                            false,       "sfx/charactor/c%d.mp3",
+                            "scene_map", "",
+                            0.5,         2.5,
+                            3.0,         2.8,
+                            1.0,         true,
+                            3.0,         0.9};
 
 // Test names and failure messages name the look.
 inline void PrintTo(const Look& look, std::ostream* out) {

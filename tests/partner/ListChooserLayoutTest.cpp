@@ -38,35 +38,34 @@ struct Expected {
     Triple animationX, animationY;
 };
 
-const Expected kPartner{
-    &kPartnerLook,
-    "images/selection1/background/1_",
-    [] () -> const data::Table& { return database::images["selection1"][2]; },
-    [] () -> const data::Table& { return database::images["selection1"][1]; },
-    {0, -50, 0},
-    {0, 110, 0},
-    250,
-    {0, 0, 0},
-    1000,
-    1003,
-    0.9,
-    {430, 430, 558},
-    {Triple{865, 865, 765}, {530, 590, 520}, {345, 310, 270}, {160, 35, 25}},
-    5,
-    {770, 770, 910},
-    {Triple{980, 980, 880}, {700, 700, 630}, {420, 420, 380}, {140, 140, 130}},
-    {240, 240, 300},
-    {500, 500, 480},
-    0.9,
-    false,
-    {},
-    {}};
+const Expected kPartner{&kPartnerLook,
+                        "images/selection1/background/1_",
+                        []() -> const data::Table& { return database::images["selection1"][2]; },
+                        []() -> const data::Table& { return database::images["selection1"][1]; },
+                        {0, -50, 0},
+                        {0, 110, 0},
+                        250,
+                        {0, 0, 0},
+                        1000,
+                        1003,
+                        0.9,
+                        {430, 430, 558},
+                        {Triple{865, 865, 765}, {530, 590, 520}, {345, 310, 270}, {160, 35, 25}},
+                        5,
+                        {770, 770, 910},
+                        {Triple{980, 980, 880}, {700, 700, 630}, {420, 420, 380}, {140, 140, 130}},
+                        {240, 240, 300},
+                        {500, 500, 480},
+                        0.9,
+                        false,
+                        {},
+                        {}};
 
 const Expected kGirl{
     &kGirlLook,
     "images/selections/background/1_",
-    [] () -> const data::Table& { return database::images["selections"]["man_bar"][1]; },
-    [] () -> const data::Table& { return database::images["selections"]["choose_button"]; },
+    []() -> const data::Table& { return database::images["selections"]["man_bar"][1]; },
+    []() -> const data::Table& { return database::images["selections"]["choose_button"]; },
     {20, 20, 0},
     {100, 100, 100},
     0,
@@ -94,8 +93,7 @@ struct LayoutCase {
 const char* const kBackgroundSuffix[] = {"iphone4.png", "iphone5.png", "ipad.png"};
 constexpr double kEps = 1e-6;
 
-class ListChooserLayout : public ListChooserTest,
-                          public ::testing::WithParamInterface<LayoutCase> {
+class ListChooserLayout : public ListChooserTest, public ::testing::WithParamInterface<LayoutCase> {
   protected:
     static std::string picture(engine::Node* node) {
         auto* holder = dynamic_cast<SpriteLayer*>(node);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ListChooserFixture.h"
@@ -41,10 +41,11 @@ TEST_P(ListChooserBehaviour, OpeningSlidesTheListInAndTakesNoTouchUntilItsTime) 
     const Look& l = look();
     EXPECT_FALSE(G::showBannerAd);
     EXPECT_FALSE(rootTakesTouches());
-    EXPECT_EQ(audioCalls("playMusic " + std::string(l.partner ? "sfx/bgs/girlbedroom.mp3"
-                                                              : "sfx/bgs/dressup.mp3") +
-                         " loop"),
-              1);
+    EXPECT_EQ(
+        audioCalls("playMusic " +
+                   std::string(l.partner ? "sfx/bgs/girlbedroom.mp3" : "sfx/bgs/dressup.mp3") +
+                   " loop"),
+        1);
     const double startX = child(thumbnailTag(1))->getPositionX();
     const double panelX = child(kPanelTag)->getPositionX();
 
@@ -65,18 +66,18 @@ TEST_P(ListChooserBehaviour, OpeningSlidesTheListInAndTakesNoTouchUntilItsTime) 
                               EXPECT_NEAR(child(thumbnailTag(n))->getPositionX(), startX, kEps)
                                   << "thumbnail " << n << " before its slide";
                           }});
-        checks.push_back({slideStart + 0.42, [&, n] {
-                              EXPECT_NEAR(child(thumbnailTag(n))->getPositionX(), startX - 250,
-                                          kEps)
-                                  << "thumbnail " << n << " after its slide";
-                          }});
+        checks.push_back(
+            {slideStart + 0.42, [&, n] {
+                 EXPECT_NEAR(child(thumbnailTag(n))->getPositionX(), startX - 250, kEps)
+                     << "thumbnail " << n << " after its slide";
+             }});
     }
     checks.push_back({0.82, [&] {
                           EXPECT_NEAR(child(kPanelTag)->getPositionX(),
                                       panelX - (l.partner ? 250 : 0), kEps);
                       }});
-    checks.push_back({l.respondersAt - 0.02,
-                      [&] { EXPECT_FALSE(responds(2) || responds(3) || responds(4)); }});
+    checks.push_back(
+        {l.respondersAt - 0.02, [&] { EXPECT_FALSE(responds(2) || responds(3) || responds(4)); }});
     checks.push_back({l.respondersAt + 0.02, [&] {
                           EXPECT_TRUE(responds(2) && responds(3) && responds(4));
                           EXPECT_EQ(priority(buttonTag(2)), 112);
@@ -302,7 +303,8 @@ struct CarriedCase {
     bool onModel;  // the face is worn by the carried model layer
 };
 
-class ListChooserCarriedLayers : public ListChooserTest, public ::testing::WithParamInterface<CarriedCase> {
+class ListChooserCarriedLayers : public ListChooserTest,
+                                 public ::testing::WithParamInterface<CarriedCase> {
   protected:
     void TearDown() override {
         // What the test left carried goes with it.
@@ -353,15 +355,13 @@ TEST_P(ListChooserCarriedLayers, OnlyTheGirlsChooserLetsTheMakeupLayerGo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, ListChooserCarriedLayers,
-                         ::testing::Values(CarriedCase{"girl_face_alone", &kGirlLook, false},
-                                           CarriedCase{"girl_face_on_model", &kGirlLook, true},
-                                           CarriedCase{"partner_face_alone", &kPartnerLook, false},
-                                           CarriedCase{"partner_face_on_model", &kPartnerLook,
-                                                       true}),
-                         [](const ::testing::TestParamInfo<CarriedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Looks, ListChooserCarriedLayers,
+    ::testing::Values(CarriedCase{"girl_face_alone", &kGirlLook, false},
+                      CarriedCase{"girl_face_on_model", &kGirlLook, true},
+                      CarriedCase{"partner_face_alone", &kPartnerLook, false},
+                      CarriedCase{"partner_face_on_model", &kPartnerLook, true}),
+    [](const ::testing::TestParamInfo<CarriedCase>& info) { return std::string(info.param.name); });
 
 // --- standing in for the window chooser ------------------------------------------------------
 

@@ -20,6 +20,7 @@
 #include "layers/Layer.h"
 #include "layers/SpriteLayer.h"
 #include "scenes/navigation/SceneChange.h"
+#include "scenes/navigation/TaggedActions.h"
 #include "scenes/navigation/WindowAnimations.h"
 #include "scenes/navigation/WindowBoard.h"
 #include "scenes/navigation/WindowPlaces.h"
@@ -27,6 +28,9 @@
 namespace characters {
 
 namespace {
+
+using navigation::after;
+using navigation::stopTagged;
 
 // --- tags, z orders and priorities ----------------------------------------------------
 constexpr int kBackgroundTag = 3200;
@@ -104,18 +108,6 @@ constexpr double kGroupMoveSeconds = 1.0;
 constexpr double kBigGrowAt = 3.0;
 constexpr double kBigGrowSeconds = 1.0;
 constexpr double kSceneChangeAt = 5.0;
-
-// A call `seconds` from now, as an action that can be found again by its tag.
-engine::Action* after(double seconds, std::function<void()> fn, int tag = -1) {
-    engine::Action* action = engine::Sequence::createWith(engine::DelayTime::create(seconds),
-                                                          engine::CallFunc::create(std::move(fn)));
-    action->setTag(tag);
-    return action;
-}
-
-void stopTagged(engine::Node* node, int tag) {
-    while (node->getActionByTag(tag)) node->stopActionByTag(tag);
-}
 
 }  // namespace
 

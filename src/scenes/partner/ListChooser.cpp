@@ -18,10 +18,14 @@
 #include "layers/ButtonLayer.h"
 #include "layers/SpriteLayer.h"
 #include "scenes/navigation/SceneChange.h"
+#include "scenes/navigation/TaggedActions.h"
 
 namespace list_chooser {
 
 namespace {
+
+using navigation::after;
+using navigation::stopTagged;
 
 // --- tags, z orders and priorities ----------------------------------------------------
 constexpr int kBackgroundTag = 3200;
@@ -74,17 +78,6 @@ std::string filled(std::string pattern, int n) {
     for (size_t at; (at = pattern.find("%d")) != std::string::npos;)
         pattern.replace(at, 2, std::to_string(n));
     return pattern;
-}
-
-engine::Action* after(double seconds, std::function<void()> fn, int tag = -1) {
-    engine::Action* action = engine::Sequence::createWith(engine::DelayTime::create(seconds),
-                                                          engine::CallFunc::create(std::move(fn)));
-    action->setTag(tag);
-    return action;
-}
-
-void stopTagged(engine::Node* node, int tag) {
-    while (node->getActionByTag(tag)) node->stopActionByTag(tag);
 }
 
 LayoutEntry pictureEntry(const LayerClass& cls, int tag, int z, int64_t touch, std::string image,
@@ -143,9 +136,9 @@ LayoutList ListChooserLayer::pieces() {
     list.push_back(pictureEntry(
         SpriteLayer::kClass, kBackgroundTag, 0, -1,
         G::iOSValue(look_.background[0], look_.background[1], look_.background[2]), {0, 0}));
-    list.push_back(pictureEntry(SpriteLayer::kClass, kPanelTag, kPanelZ, -1, panel.image,
-                                {panel.x + look_.panelDx.pick() + look_.panelSlide,
-                                 panel.y + look_.panelDy.pick()}));
+    list.push_back(pictureEntry(
+        SpriteLayer::kClass, kPanelTag, kPanelZ, -1, panel.image,
+        {panel.x + look_.panelDx.pick() + look_.panelSlide, panel.y + look_.panelDy.pick()}));
 
     LayoutEntry confirmPlate =
         pictureEntry(SpriteLayer::kClass, kPlateTag, look_.plateZ, kPlatePriority, plate.image,
@@ -158,14 +151,12 @@ LayoutList ListChooserLayer::pieces() {
 
     for (int n = 1; n <= kChoices; ++n) {
         // Only the first button listens from the start; the others join later.
-        LayoutEntry button = pictureEntry(
-            ButtonLayer::kClass, buttonTag(n), look_.buttonZ, n == 1 ? buttonPriority(n) : -1,
-            look_.buttonPicture, {look_.buttonX.pick(), look_.buttonY[n - 1].pick()});
+        LayoutEntry button = pictureEntry(ButtonLayer::kClass, buttonTag(n), look_.buttonZ,
+                                          n == 1 ? buttonPriority(n) : -1, look_.buttonPicture,
+                                          {look_.buttonX.pick(), look_.buttonY[n - 1].pick()});
         button.scale = look_.buttonScale;
         button.attributes.minClickInterval = kMinClickInterval;
-        button.attributes.clickHandler = [this, n](ButtonLayer*) {
-            choose(n);
-        };
+        button.attributes.clickHandler = [this, n](ButtonLayer*) { choose(n); };
         list.push_back(std::move(button));
     }
     return list;
@@ -196,9 +187,9 @@ void ListChooserLayer::addAnimations() {
             thumbnail->setScale(kThumbnailScale);
         }
         const AnimationSeries& p = look_.preview;
-        if (engine::Armature* preview = addAnimation(this, p.picture(n), p.frames(n),
-                                                     p.exportJson(n), p.armature(n), previewZ(n),
-                                                     previewTag(n))) {
+        if (engine::Armature* preview =
+                addAnimation(this, p.picture(n), p.frames(n), p.exportJson(n), p.armature(n),
+                             previewZ(n), previewTag(n))) {
             preview->setPosition(look_.previewPlace.pick());
             preview->setVisible(false);
             preview->setScale(look_.previewScale);
@@ -256,7 +247,8 @@ void ListChooserLayer::runOpening() {
         engine::Node* thumbnail = getChildByTag(thumbnailTag(n));
         if (!thumbnail) continue;
         thumbnail->runAction(engine::Sequence::createWith(
-            engine::DelayTime::create(look_.thumbnailsSlideAt + (n - 1) * look_.thumbnailsSlideEvery),
+            engine::DelayTime::create(look_.thumbnailsSlideAt +
+                                      (n - 1) * look_.thumbnailsSlideEvery),
             engine::MoveBy::create(look_.thumbnailSlideSeconds, {-kSlide, 0})));
     }
     runAction(after(look_.touchBackAt, [this] {
@@ -297,11 +289,11 @@ void ListChooserLayer::startPlate() {
     plate->runAction(after(look_.pulseAt, [plate, steps] {
         // The pulse takes over from whatever size the grow has reached.
         stopTagged(plate, kPlateGrowTag);
-        plate->runAction(engine::RepeatForever::create(engine::Sequence::createWith(
-            engine::ScaleTo::create(kPulseStepSeconds, steps[0]),
-            engine::ScaleTo::create(kPulseStepSeconds, steps[1]),
-            engine::ScaleTo::create(kPulseStepSeconds, steps[2]),
-            engine::ScaleTo::create(kPulseStepSeconds, steps[3]))));
+        plate->runAction(engine::RepeatForever::create(
+            engine::Sequence::createWith(engine::ScaleTo::create(kPulseStepSeconds, steps[0]),
+                                         engine::ScaleTo::create(kPulseStepSeconds, steps[1]),
+                                         engine::ScaleTo::create(kPulseStepSeconds, steps[2]),
+                                         engine::ScaleTo::create(kPulseStepSeconds, steps[3]))));
     }));
 }
 
@@ -312,8 +304,7 @@ void ListChooserLayer::classOnExit() {
     for (int n = 1; n <= kChoices; ++n) {
         engine::ArmatureDataManager::instance().removeArmatureFileInfo(
             look_.thumbnail.exportJson(n));
-        engine::ArmatureDataManager::instance().removeArmatureFileInfo(
-            look_.preview.exportJson(n));
+        engine::ArmatureDataManager::instance().removeArmatureFileInfo(look_.preview.exportJson(n));
     }
 }
 

@@ -58,9 +58,8 @@ list_chooser::ListChooserLook partnerLook() {
     return look;
 }
 
-const bool registered =
-    shell::registerScene(module_names::kSceneCharacters8, [](const shell::SceneArgs&) {
-        return list_chooser::createScene(partnerLook());
-    });
+const bool registered = shell::registerScene(
+    module_names::kSceneCharacters8,
+    [](const shell::SceneArgs&) { return list_chooser::createScene(partnerLook()); });
 
 }  // namespace

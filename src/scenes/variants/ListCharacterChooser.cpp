@@ -70,10 +70,9 @@ list_chooser::ListChooserLook girlLook() {
     return look;
 }
 
-const bool registered =
-    shell::registerScene(module_names::kSceneCharacters9, [](const shell::SceneArgs&) {
-        return list_chooser::createScene(girlLook());
-    });
+const bool registered = shell::registerScene(
+    module_names::kSceneCharacters9,
+    [](const shell::SceneArgs&) { return list_chooser::createScene(girlLook()); });
 
 // Selected in place of the window chooser, it makes the list chooser by its own name.
 const bool standsIn = shell::registerScene(
