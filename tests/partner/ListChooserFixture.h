@@ -113,11 +113,12 @@ class ListChooserTest : public home_test::GameTest {
     // chooser; the clock then counts from its entry.
     void enter(const Look& look, const Device& device = home_test::kIphone5) {
         look_ = &look;
-        shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
-        modules.select(scene_loading::kModule, kRecordVariant);
-        for (const char* name : {"scene_dress_woman", "scene_map"})
-            modules.select(name, kRecordVariant);
-        start(device);
+        start(device, [] {
+            shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
+            modules.select(scene_loading::kModule, kRecordVariant);
+            for (const char* name : {"scene_dress_woman", "scene_map"})
+                modules.select(name, kRecordVariant);
+        });
         recorders() = Recorders{};
         visit();
     }

@@ -89,6 +89,9 @@ struct LayoutCase {
     const Expected* expected;
     const Device* device;
 };
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.expected->look->name << " on " << c.device->name;
+}
 
 const char* const kBackgroundSuffix[] = {"iphone4.png", "iphone5.png", "ipad.png"};
 constexpr double kEps = 1e-6;

@@ -302,6 +302,9 @@ struct CarriedCase {
     const Look* look;
     bool onModel;  // the face is worn by the carried model layer
 };
+void PrintTo(const CarriedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ListChooserCarriedLayers : public ListChooserTest,
                                  public ::testing::WithParamInterface<CarriedCase> {
