@@ -498,8 +498,7 @@ TEST_F(CharacterChoice, LeavingDropsTheCarriedMakeupLayerEveryTextureAndTheMusic
         engine::WeakRef<engine::Node> makeup;
         if (carried) {
             engine::Node* layer = engine::Node::create();
-            layer->retain();  // the reference its giver took
-            G::MakeupLayer = layer;
+            G::MakeupLayer.carry(layer);  // as its giver hands it on
             makeup = layer;
         }
         at(6.05);
@@ -508,7 +507,7 @@ TEST_F(CharacterChoice, LeavingDropsTheCarriedMakeupLayerEveryTextureAndTheMusic
         tapNode(tapArea(2));
         at(7.15 + 5.05);
         ASSERT_EQ(sceneName(), "scene_loading");
-        EXPECT_EQ(G::MakeupLayer, nullptr);
+        EXPECT_FALSE(G::MakeupLayer);
         EXPECT_TRUE(makeup.expired());
         EXPECT_EQ(
             engine::TextureCache::instance().getTextureForKey("images/selection/window/1.png"),

@@ -311,9 +311,9 @@ class ListChooserCarriedLayers : public ListChooserTest,
   protected:
     void TearDown() override {
         // What the test left carried goes with it.
-        if (G::MakeupLayer) G::MakeupLayer->release();
-        if (G::Model) G::Model->release();
-        G::MakeupLayer = G::Model = nullptr;
+        G::MakeupLayer.letGo();
+        G::Model.letGo();
+        engine::Director::instance().step();
         ListChooserTest::TearDown();
     }
 };
@@ -324,13 +324,11 @@ TEST_P(ListChooserCarriedLayers, OnlyTheGirlsChooserLetsTheMakeupLayerGo) {
     engine::Node* model = nullptr;
     if (c.onModel) {
         model = engine::Node::create();
-        model->retain();
-        G::Model = model;
+        G::Model.carry(model);
     }
     engine::Node* makeup = engine::Node::create();
     if (model) model->addChild(makeup, 100, G::tagLayerMakeup);
-    makeup->retain();
-    G::MakeupLayer = makeup;
+    G::MakeupLayer.carry(makeup);
     engine::Director::instance().step();  // the new nodes' own deferred releases
     engine::WeakRef<engine::Node> face(makeup);
     const int faceRefs = makeup->getReferenceCount();
@@ -341,14 +339,15 @@ TEST_P(ListChooserCarriedLayers, OnlyTheGirlsChooserLetsTheMakeupLayerGo) {
     engine::Director::instance().step();
     ASSERT_EQ(recorders().loadings.size(), 1u);
 
-    EXPECT_EQ(G::Model, model) << "the model layer passes through untouched";
+    EXPECT_TRUE(G::Model == model) << "the model layer passes through untouched";
     if (c.look->partner) {
-        EXPECT_EQ(G::MakeupLayer, makeup);
+        EXPECT_TRUE(G::MakeupLayer == makeup);
+        EXPECT_TRUE(G::MakeupLayer.holdsCarry());
         ASSERT_TRUE(face.get());
         EXPECT_EQ(makeup->getReferenceCount(), faceRefs);
         return;
     }
-    EXPECT_EQ(G::MakeupLayer, nullptr);
+    EXPECT_FALSE(G::MakeupLayer);
     if (c.onModel) {
         ASSERT_TRUE(face.get()) << "the model's own share keeps the face";
         EXPECT_EQ(makeup->getReferenceCount(), 1);

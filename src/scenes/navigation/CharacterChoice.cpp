@@ -516,10 +516,7 @@ void CharacterChoiceLayer::moveChosenGroup(int k) {
 }
 
 void CharacterChoiceLayer::releaseResouce() {
-    if (G::MakeupLayer) {
-        G::MakeupLayer->release();
-        G::MakeupLayer = nullptr;
-    }
+    G::MakeupLayer.letGo();
     cclog("****************__G__characterId***********=%d", G::characterId);
     // The girl is read when the loading scene goes on, not now.
     engine::Director::instance().replaceScene(navigation::loadingSceneFor(

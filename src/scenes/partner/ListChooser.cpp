@@ -350,11 +350,8 @@ void ListChooserLayer::confirm() {
 }
 
 void ListChooserLayer::leave() {
-    if (look_.releasesMakeupLayer && G::MakeupLayer) {
-        // The global's own share; a model layer wearing the face keeps it alive.
-        G::MakeupLayer->release();
-        G::MakeupLayer = nullptr;
-    }
+    // Only the slot's own reference goes: a model layer wearing the face keeps it.
+    if (look_.releasesMakeupLayer) G::MakeupLayer.letGo();
     const Chosen chosen = look_.chosen;
     const std::string next = look_.nextScene;
     // The choice is read when the loading scene goes on, not now.
