@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "../map/MapFixture.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "layers/ScratchLayer.h"
 #include "layers/SpriteLayer.h"
 #include "scenes/dressing/ModelBuilder.h"
+#include "scenes/face/MakeupLayer.h"
 
 namespace figure_test {
 
@@ -30,6 +34,9 @@ class FigureTest : public map_test::MapTest {
         modules.select(model_builder::kModule, "");
     }
 
+    // Runs the deferred releases now, as the end of a frame does.
+    static void drain() { engine::AutoreleasePool::instance().drain(); }
+
     // A new model layer with the girl built in it, kept by the test.
     engine::RefPtr<SpriteLayer> buildGirl(int characterId) {
         G::characterId = characterId;
@@ -49,6 +56,58 @@ class FigureTest : public map_test::MapTest {
         const engine::Size& size = child->getContentSize();
         return {child->getPositionX() - size.width / 2, child->getPositionY() - size.height / 2};
     }
+};
+
+// Stand-in stations: a running scene whose root holds the station's model, and the
+// makeup station's road with the face.
+class StationTest : public FigureTest {
+  protected:
+    struct Station {
+        engine::Scene* scene = nullptr;
+        Layer* model = nullptr;
+    };
+
+    Station openStation() {
+        Station s;
+        s.scene = engine::Scene::create();
+        Layer* root = Layer::create();
+        s.model = Layer::create();
+        root->addChild(s.model);
+        s.scene->addChild(root);
+        engine::Director::instance().replaceScene(s.scene);
+        return s;
+    }
+
+    // The first opening: the face built at creation, its scratch layers on entering.
+    SpriteLayer* firstBuild(Station& s) {
+        SpriteLayer* makeup = makeup_layer::buildMakeupLayer(s.model);
+        step();
+        small = engine::Sprite::create("menu/other/dot-small.png");
+        medium = engine::Sprite::create("menu/other/dot-medium.png");
+        makeup_layer::addFaceScratchLayers(makeup, small.get(), medium.get());
+        return makeup;
+    }
+
+    // Leaves the running scene for an empty one and lets the frame end.
+    void leaveStation() {
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        step(2);
+    }
+
+    static ScratchLayer* scratch(engine::Node* makeup, int tag) {
+        return dynamic_cast<ScratchLayer*>(makeup->getChildByTag(tag));
+    }
+
+    // A dab of paint in the middle of a scratch layer's render texture.
+    static void paint(ScratchLayer* layer) {
+        engine::RefPtr<engine::Sprite> dab(engine::Sprite::create("menu/other/dot-medium.png"));
+        dab->setPosition(layer->getContentSize().width / 2, layer->getContentSize().height / 2);
+        layer->renderTexture->begin();
+        layer->renderTexture->drawNode(dab.get());
+        layer->renderTexture->end();
+    }
+
+    engine::RefPtr<engine::Sprite> small, medium;
 };
 
 }  // namespace figure_test
