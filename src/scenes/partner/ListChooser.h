@@ -123,7 +123,11 @@ struct ListChooserLook {
     std::string adType;
 };
 
-// The root layer of a list chooser.
+// The live look, the partner choice's; every other list chooser is a copy of it with
+// its differences set.
+const ListChooserLook& partnerChoiceLook();
+
+// The root layer of a list chooser; the look outlives it.
 class ListChooserLayer : public Layer {
   public:
     static ListChooserLayer* create(const ListChooserLook& look);
@@ -149,11 +153,12 @@ class ListChooserLayer : public Layer {
     void showPreview(int n);
     void leave();
 
-    ListChooserLook look_;
+    const ListChooserLook& look_;
     bool confirmed_ = false;
 };
 
-// A new scene whose only child is the chooser's root layer, ready to run.
+// A new scene whose only child is the chooser's root layer, ready to run. The look
+// must outlive the scene (the looks are function-local constants).
 engine::Scene* createScene(const ListChooserLook& look);
 
 // The global that a choice of the look writes.

@@ -7,13 +7,13 @@
 #include "core/SceneModule.h"
 #include "scenes/partner/ListChooser.h"
 
+namespace list_chooser {
+
 namespace {
 
-using list_chooser::ByDevice;
-
-list_chooser::ListChooserLook partnerLook() {
-    list_chooser::ListChooserLook look;
-    look.chosen = list_chooser::Chosen::Partner;
+ListChooserLook makePartnerChoiceLook() {
+    ListChooserLook look;
+    look.chosen = Chosen::Partner;
     look.voiceFormat = "sfx/baby/b%d.mp3";
     look.openingEffect = "sfx/baby/1.mp3";
     look.music = "sfx/bgs/girlbedroom.mp3";
@@ -58,8 +58,15 @@ list_chooser::ListChooserLook partnerLook() {
     return look;
 }
 
-const bool registered = shell::registerScene(
-    module_names::kSceneCharacters8,
-    [](const shell::SceneArgs&) { return list_chooser::createScene(partnerLook()); });
+const bool registered =
+    shell::registerScene(module_names::kSceneCharacters8,
+                         [](const shell::SceneArgs&) { return createScene(partnerChoiceLook()); });
 
 }  // namespace
+
+const ListChooserLook& partnerChoiceLook() {
+    static const ListChooserLook look = makePartnerChoiceLook();
+    return look;
+}
+
+}  // namespace list_chooser

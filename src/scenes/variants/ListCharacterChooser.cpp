@@ -12,9 +12,11 @@
 namespace {
 
 using list_chooser::ByDevice;
+using list_chooser::ListChooserLook;
 
-list_chooser::ListChooserLook girlLook() {
-    list_chooser::ListChooserLook look;
+// The partner choice's look with the girl's differences.
+ListChooserLook makeGirlLook() {
+    ListChooserLook look = list_chooser::partnerChoiceLook();
     look.chosen = list_chooser::Chosen::Character;
     look.voiceFormat = "sfx/charactor/c%d.mp3";
     look.openingEffect = "sfx/charactor/1.mp3";
@@ -28,7 +30,7 @@ list_chooser::ListChooserLook girlLook() {
     };
     look.panelDx = {20, 20, 0};
     look.panelDy = {100, 100, 100};
-    look.panelSlide = 0;
+    look.panelSlide = 0;  // it rests where it is built
     look.plateRecord = []() -> const data::Table& {
         return database::images["selections"]["choose_button"];
     };
@@ -48,7 +50,7 @@ list_chooser::ListChooserLook girlLook() {
     look.preview = {"images/animation/mainmodel/mainmodel%d/mainmodel%d", "mainmodel%d"};
     look.previewPlace = {{180, 180, 220}, {568, 525, 450}};
     look.previewScale = 1;
-    look.backgroundAnimation = list_chooser::ListChooserLook::BackgroundAnimation{
+    look.backgroundAnimation = ListChooserLook::BackgroundAnimation{
         "images/animation/bg_selections/bg_selections0.png",
         "images/animation/bg_selections/bg_selections0.plist",
         "images/animation/bg_selections/bg_selections.ExportJson",
@@ -60,13 +62,18 @@ list_chooser::ListChooserLook girlLook() {
     look.respondersAt = 3;
     look.previewAt = 2.8;
     look.previewFadeSeconds = 1;
-    look.plateGrow = list_chooser::ListChooserLook::PlateGrow{2.8, 1, 1.0};
+    look.plateGrow = ListChooserLook::PlateGrow{2.8, 1, 1.0};
     look.pulseAt = 3;
     look.pulse = {0.9, 1.0, 1.1, 1.0};
 
     look.releasesMakeupLayer = true;
     look.nextScene = module_names::kSceneMap;
     look.adType = "";
+    return look;
+}
+
+const ListChooserLook& girlLook() {
+    static const ListChooserLook look = makeGirlLook();
     return look;
 }
 
