@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/SceneRecorders.h"
 #include "../home/GameFixture.h"
 #include "core/GameState.h"
 #include "core/ModuleNames.h"
@@ -26,16 +27,8 @@ using home_test::Triple;
 
 inline constexpr const char* kRecordVariant = "list-test:record";
 
-// What the confirm handed to the loading scene.
-struct LoadingCall {
-    std::vector<std::string> images, sounds, musics;
-    std::function<engine::Scene*()> next;
-    std::string adType;
-};
-struct MadeScene {
-    std::string module;
-    shell::SceneArgs args;
-};
+using recording::LoadingCall;
+using recording::MadeScene;
 struct Recorders {
     std::vector<LoadingCall> loadings;
     std::vector<MadeScene> scenes;
