@@ -74,8 +74,10 @@ class MapTest : public ::testing::Test {
     // Starts the game as the device with the recorders selected (the real loading
     // scene when recordLoading is false, and the modules named in `absent` missing);
     // runs no map yet.
+    // The modules named in `live` keep their live entries.
     void startAs(const Device& device, bool recordLoading = true,
-                 const std::vector<std::string>& absent = {});
+                 const std::vector<std::string>& absent = {},
+                 const std::vector<std::string>& live = {});
     // Makes the map scene (through its module, as the loading scene does) and runs it,
     // stepping once so that it has entered.
     scene_map::MapLayer* runMap(const shell::SceneArgs& args = {});

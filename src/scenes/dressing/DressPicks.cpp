@@ -133,6 +133,9 @@ void DressLayer::itemPicked(int bench, int itemId, double x, double y) {
     if (!girl || !g || !bar) return;
     const wardrobe::Wardrobe& w = wardrobe::girl();
 
+    // The sidebar lets no second pick through while one settles; one that comes another
+    // way finishes the first.
+    completePendingPick(false);
     bar->isEat = true;
     if (bench == kEarrings) G::Earring = itemId;
     if (bench == kHeadwear) G::Head = itemId;
@@ -170,14 +173,14 @@ void DressLayer::itemPicked(int bench, int itemId, double x, double y) {
         look_.pickSettles);
 }
 
-void DressLayer::completePendingPick() {
+void DressLayer::completePendingPick(bool leavingNow) {
     if (engine::Action* call = pendingCall_.get())
         if (SpriteLayer* girl = model()) girl->unschedule(call);
     pendingCall_ = nullptr;
     if (!pendingPick_) return;
     auto steps = std::move(pendingPick_);
     pendingPick_ = nullptr;
-    steps(true);
+    steps(leavingNow);
 }
 
 void DressLayer::settlePick(int bench, int itemId, bool leavingNow) {

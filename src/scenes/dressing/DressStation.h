@@ -95,8 +95,9 @@ class DressLayer : public Layer {
     void itemPicked(int bench, int itemId, double x, double y);
     void noDressPicked(int bench);
     // Runs the steps a pick still has due on the girl at once (a station that is left
-    // within half a second of a pick) and removes the flying copy.
-    void completePendingPick();
+    // within half a second of a pick: no landing sound, no fade) and removes the flying
+    // copy.
+    void completePendingPick(bool leavingNow = true);
 
     // --- leaving and the reset -------------------------------------------------------
     void toShow();
