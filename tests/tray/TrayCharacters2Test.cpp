@@ -12,6 +12,7 @@
 #include "core/ModuleRegistry.h"
 #include "core/PreloadLists.h"
 #include "layers/ButtonLayer.h"
+#include "native/NativeHost.h"
 
 using namespace tray_test;
 
@@ -165,6 +166,13 @@ TEST_F(Characters2, PlateChoiceFreezesTheTrayGrowsTheGirlAndLeadsToTheMap) {
     ASSERT_EQ(records().made.size(), 1u);
     EXPECT_EQ(records().made[0].module, "scene_map");
     EXPECT_EQ(records().made[0].args.characterId, 3);
+
+    // The drag after the choice moved the stored tray and started a snap, which the
+    // next visit's tick completes: that visit starts with girl 1 in front.
+    visitAgain();
+    EXPECT_EQ(G::characterId, 1);
+    simulated::advance(0.1);
+    EXPECT_NEAR(item(2)->getPosition().x, 384, 1e-9);
 }
 
 TEST_F(Characters2, LaterVisitStartsWhereTheTrayWasLeftAndItsGirlIsHeardOnce) {
@@ -185,6 +193,35 @@ TEST_F(Characters2, LaterVisitStartsWhereTheTrayWasLeftAndItsGirlIsHeardOnce) {
     simulated::advance(4);
     EXPECT_EQ(count(audioSince(mark), "playEffect sfx/home/c4.mp3"), 0);
     EXPECT_EQ(count(audioSince(mark), "playEffect sfx/home/c1.mp3"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Characters2, HomeButtonAsksThenGoesHomeAndTheBackKeyAsksToQuit) {
+    startTray(kAndroid, kModule);
+    simulated::advance(1.1);
+    tapNode(kHomeTag);
+    simulated::steps(1);
+    ASSERT_EQ(native::Alerts::instance().open().size(), 1u);
+    EXPECT_EQ(native::Alerts::instance().open().front().message,
+              "Are you sure you want to return to the main menu? Your current progress will be "
+              "lost.");
+    native::Alerts::instance().answer(native::AlertAnswer::Yes);
+    simulated::advance(0.3);
+    ASSERT_EQ(records().loadings.size(), 1u);
+    EXPECT_EQ(records().loadings.front().adType, "CBCP");
+    records().loadings.front().next();
+    ASSERT_EQ(records().made.size(), 1u);
+    EXPECT_EQ(records().made.front().module, "scene_home");
+
+    visitAgain();
+    native::Alerts::instance().reset();
+    engine::Director::instance().dispatchKey("backClicked");
+    ASSERT_EQ(native::Alerts::instance().open().size(), 1u);
+    EXPECT_EQ(native::Alerts::instance().open().front().message,
+              "Are you sure you want to quit the game? Your current progress will be lost.");
 }
 
 }  // namespace
