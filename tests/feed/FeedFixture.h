@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
+#include "../common/TempFolder.h"
 #include "LoopbackServer.h"
 #include "SolidPng.h"
 #include "engine/Director.h"
@@ -33,11 +34,8 @@ class FeedTest : public ::testing::Test {
         native::resetAll();
         native::Utils::reset();
         engine::TextureCache::instance().reset();
-        writable = std::filesystem::temp_directory_path() /
-                   ("feed-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(writable);
-        std::filesystem::create_directories(writable);
+        // A fresh folder of its own for each test (a case's name may hold a '/').
+        writable = makeTempFolder("makeover-feed");
         engine::FileUtils::instance().setWritablePath(writable.string() + "/");
         native::Http::instance().setTransport(native::curlTransport());
         // Lines may come from the transport's worker threads too.

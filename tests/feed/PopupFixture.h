@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
+#include "../common/TempFolder.h"
 #include "core/Canvas.h"
 #include "core/DeviceClass.h"
 #include "core/DevicePickers.h"
@@ -50,10 +51,8 @@ class PopupTest : public ::testing::Test {
         native::Utils::reset();
         engine::TextureCache::instance().reset();
         resetLayerServices();
-        dir = std::filesystem::temp_directory_path() /
-              ("popup-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        // A fresh folder of its own for each test (a case's name may hold a '/').
+        dir = makeTempFolder("makeover-popup");
         std::filesystem::create_directories(dir / "res");
         std::filesystem::create_directories(dir / "writable");
         engine::FileUtils& files = engine::FileUtils::instance();

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../common/TempFolder.h"
 #include "core/SceneModule.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -57,6 +59,8 @@ class GameTest : public ::testing::Test {
         options.target = device.target;
         options.frame = device.frame;
         options.ads = native::AdMode::Manual;
+        if (writable.empty()) writable = makeTempFolder("makeover-game");
+        options.writable = writable.string();
         player::configureEngine(options);
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
         player::startGame();
@@ -64,6 +68,7 @@ class GameTest : public ::testing::Test {
     void TearDown() override {
         engine::Director::instance().reset();
         engine::setLogSink(nullptr);
+        if (!writable.empty()) std::filesystem::remove_all(writable);
     }
 
     // Steps the clock until `seconds` of game time have passed since the start.
@@ -147,6 +152,7 @@ class GameTest : public ::testing::Test {
 
     Device device_ = kIphone5;
     std::vector<std::string> log;
+    std::filesystem::path writable;  // the game's writable folder, made at the first start
 };
 
 }  // namespace home_test
