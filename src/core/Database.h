@@ -18,6 +18,11 @@ namespace database {
 // Pictures by screen: images.home, images.selection, images.map, ...
 extern data::Table images;
 
+// The bench layout tables (modules database_spa and database_makeup): the spa's and
+// the makeup station's bench pictures by key ("_3_2_a": page 3, slot 2, variant a).
+extern data::Table spa_bench;
+extern data::Table makeup_bench;
+
 // Builders run in order of rank, then name. Returns true, for a static initializer.
 bool addBuilder(const std::string& name, int rank, std::function<void()> build);
 

@@ -30,6 +30,7 @@ namespace shell {
 namespace {
 
 std::shared_ptr<const ConfigCSV> config;
+std::string firstSceneModule;
 
 // The host's part before the game loads: the fixed-width policy for the design width
 // of the device class (Android always takes the iphone5 size).
@@ -148,8 +149,9 @@ void mainFunction() {
     native::Utils::sharedUtils();                                       // 10.
     for (const std::string& name : startupModules()) loadModule(name);  // 11.
 
-    // 12. The home screen, without a transition.
-    engine::Scene* home = createScene(kHomeSceneModule);
+    // 12. The home screen (or the scene the runner names), without a transition.
+    engine::Scene* home =
+        createScene(firstSceneModule.empty() ? std::string(kHomeSceneModule) : firstSceneModule);
     engine::Director::instance().runWithScene(home);
 
     if (G::isDesktopPlayer) {
@@ -189,6 +191,14 @@ void startGame() {
     engine::guarded([] {
         if (G::onApplicationDidFinishLaunching) G::onApplicationDidFinishLaunching();
     });
+}
+
+void setFirstScene(const std::string& module) {
+    firstSceneModule = module;
+}
+
+const std::string& firstScene() {
+    return firstSceneModule;
 }
 
 std::shared_ptr<const ConfigCSV> startupConfig() {

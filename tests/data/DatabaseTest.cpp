@@ -219,7 +219,8 @@ TEST(DatabaseAssets, EveryRecordPictureIsInTheManifestWithItsSize) {
         engine::Platform::instance().setProfile(d.profile);
         G::loadCommon();
         std::map<std::string, std::string> pictures;
-        for (const data::Table* table : {&database::images, &G::menu, &G::home, &G::map}) {
+        for (const data::Table* table : {&database::images, &G::menu, &G::home, &G::map,
+                                         &database::spa_bench, &database::makeup_bench}) {
             collectPictures(*table, pictures);
         }
         for (const auto& [path, size] : pictures) {

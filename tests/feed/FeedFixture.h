@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/World.h"
 #include "../common/SimulatedClock.h"
 #include "../common/TempFolder.h"
 #include "LoopbackServer.h"
@@ -30,10 +31,7 @@
 class FeedTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Director::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
-        engine::TextureCache::instance().reset();
+        G::resetWorld();
         // A fresh folder of its own for each test (a case's name may hold a '/').
         writable = makeTempFolder("makeover-feed");
         engine::FileUtils::instance().setWritablePath(writable.string() + "/");
@@ -46,9 +44,7 @@ class FeedTest : public ::testing::Test {
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
-        engine::Director::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
+        G::resetWorld();
         std::filesystem::remove_all(writable);
     }
 

@@ -18,6 +18,7 @@
 
 #include "../common/SimulatedClock.h"
 #include "../common/TempFolder.h"
+#include "core/World.h"
 #include "core/Canvas.h"
 #include "core/DeviceClass.h"
 #include "core/DevicePickers.h"
@@ -53,10 +54,14 @@ class PopupTest : public ::testing::Test {
         resetLayerServices();
         // A fresh folder of its own for each test (a case's name may hold a '/').
         dir = makeTempFolder("makeover-popup");
+        G::resetWorld();
+        dir = std::filesystem::temp_directory_path() /
+              ("popup-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "res");
         std::filesystem::create_directories(dir / "writable");
         engine::FileUtils& files = engine::FileUtils::instance();
-        files.reset();
         files.setResourceRoot((dir / "res").string());
         files.setWritablePath((dir / "writable").string());
         engine::setLogSink([this](const std::string& line) {
@@ -64,12 +69,10 @@ class PopupTest : public ::testing::Test {
             log.push_back(line);
         });
 
-        G::isIPAD = G::isIPHONE5 = G::isAndroid = G::isOrientationLandscape = false;
+        // An iPhone 4 canvas, without the data module.
         G::isIPHONE = true;
-        G::useAndroidPickers(false);  // an earlier Android start may have left them on
         G::canvasSize = {kWidth, kHeight};
         G::canvasScaleFactor = 1;
-        G::AppStoreID.clear();
         wireLayers();
 
         scene = engine::Scene::create();
@@ -86,10 +89,7 @@ class PopupTest : public ::testing::Test {
         if (HasFailure()) {
             for (const std::string& line : log) std::cout << "log: " << line << "\n";
         }
-        engine::Director::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
-        resetLayerServices();
+        G::resetWorld();
         std::filesystem::remove_all(dir);
     }
 

@@ -64,18 +64,9 @@ class MenuTest : public LayerTest {
         // their parent's responders. Pictures stay the stand-ins.
         shell::connectLayers();
 
-        native::resetAll();
         registerStandIns();
         startAs(kIphone5);
         installRecorders();
-    }
-    void TearDown() override {
-        LayerTest::TearDown();
-        resetMenuServices();
-        MenuLayer::classSettings() = {};
-        shell::ModuleRegistry::instance().unloadAll();
-        shell::ModuleRegistry::instance().clearSelections();
-        native::resetAll();
     }
 
     // Loads the globals and the data module afresh for a device class.
