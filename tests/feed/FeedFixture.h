@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/World.h"
 #include "../common/SimulatedClock.h"
 #include "../common/TempFolder.h"
 #include "LoopbackServer.h"
 #include "SolidPng.h"
+#include "core/World.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"

@@ -18,12 +18,12 @@
 
 #include "../common/SimulatedClock.h"
 #include "../common/TempFolder.h"
-#include "core/World.h"
 #include "core/Canvas.h"
 #include "core/DeviceClass.h"
 #include "core/DevicePickers.h"
 #include "core/GameState.h"
 #include "core/Media.h"
+#include "core/World.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"

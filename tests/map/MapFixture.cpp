@@ -1,9 +1,9 @@
-#include "core/World.h"
 #include "MapFixture.h"
 
 #include <cmath>
 
 #include "../common/SimulatedClock.h"
+#include "core/World.h"
 #include "engine/Inspect.h"
 #include "scenes/dressing/ModelBuilder.h"
 #include "shell/SceneLoading.h"
