@@ -47,18 +47,9 @@ class PopupTest : public ::testing::Test {
     static constexpr double kWidth = 640, kHeight = 960;  // the iPhone 4 canvas
 
     void SetUp() override {
-        engine::Director::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
-        engine::TextureCache::instance().reset();
-        resetLayerServices();
+        G::resetWorld();
         // A fresh folder of its own for each test (a case's name may hold a '/').
         dir = makeTempFolder("makeover-popup");
-        G::resetWorld();
-        dir = std::filesystem::temp_directory_path() /
-              ("popup-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "res");
         std::filesystem::create_directories(dir / "writable");
         engine::FileUtils& files = engine::FileUtils::instance();
