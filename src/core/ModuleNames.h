@@ -26,6 +26,7 @@ inline constexpr const char* kConfigPreload = "config_preload";
 inline constexpr const char* kConfigMenu = "config_menu";
 inline constexpr const char* kConfigBench = "config_bench";
 inline constexpr const char* kModelBuilder = "model_builder";
+inline constexpr const char* kDressWardrobe = "dress_wardrobe";
 inline constexpr const char* kMoreGamesData = "MoreGamesData";
 inline constexpr const char* kMoreGamesUI = "MoreGamesUI";
 inline constexpr const char* kLayer = "Layer";
