@@ -10,6 +10,9 @@ inline constexpr const char* kSceneHome = "scene_home";
 inline constexpr const char* kSceneCharacters = "scene_characters";
 inline constexpr const char* kSceneCharacters8 = "scene_characters8";
 inline constexpr const char* kSceneCharacters14 = "scene_characters14";
+// The tray choosers (alternative scenes, not loaded by the start-up).
+inline constexpr const char* kSceneCharacters2 = "scene_characters2";
+inline constexpr const char* kSceneSelectCharacter = "scene_select_character";
 inline constexpr const char* kSceneMap = "scene_map";
 inline constexpr const char* kSceneSpa = "scene_spa";
 inline constexpr const char* kSceneMakeup = "scene_makeup";
