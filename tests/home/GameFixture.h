@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Device {
     engine::Size frame;
     int column;  // which member of an (iphone4, iphone5, ipad) triple it takes
 };
+
+// A failing case names itself in the test output.
+inline void PrintTo(const Device& c, std::ostream* out) {
+    *out << c.name;
+}
 
 inline const Device kIphone4{
     "iphone4", engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 960}, 0};
