@@ -12,6 +12,7 @@
 #include "core/ModuleRegistry.h"
 #include "core/PreloadLists.h"
 #include "layers/ButtonLayer.h"
+#include "native/NativeHost.h"
 
 using namespace tray_test;
 
@@ -185,6 +186,35 @@ TEST_F(Characters2, LaterVisitStartsWhereTheTrayWasLeftAndItsGirlIsHeardOnce) {
     simulated::advance(4);
     EXPECT_EQ(count(audioSince(mark), "playEffect sfx/home/c4.mp3"), 0);
     EXPECT_EQ(count(audioSince(mark), "playEffect sfx/home/c1.mp3"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Characters2, HomeButtonAsksThenGoesHomeAndTheBackKeyAsksToQuit) {
+    startTray(kAndroid, kModule);
+    simulated::advance(1.1);
+    tapNode(kHomeTag);
+    simulated::steps(1);
+    ASSERT_EQ(native::Alerts::instance().open().size(), 1u);
+    EXPECT_EQ(native::Alerts::instance().open().front().message,
+              "Are you sure you want to return to the main menu? Your current progress will be "
+              "lost.");
+    native::Alerts::instance().answer(native::AlertAnswer::Yes);
+    simulated::advance(0.3);
+    ASSERT_EQ(records().loadings.size(), 1u);
+    EXPECT_EQ(records().loadings.front().adType, "CBCP");
+    records().loadings.front().next();
+    ASSERT_EQ(records().made.size(), 1u);
+    EXPECT_EQ(records().made.front().module, "scene_home");
+
+    visitAgain();
+    native::Alerts::instance().reset();
+    engine::Director::instance().dispatchKey("backClicked");
+    ASSERT_EQ(native::Alerts::instance().open().size(), 1u);
+    EXPECT_EQ(native::Alerts::instance().open().front().message,
+              "Are you sure you want to quit the game? Your current progress will be lost.");
 }
 
 }  // namespace

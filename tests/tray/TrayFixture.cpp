@@ -19,36 +19,9 @@ namespace {
 const char* const kRecordedModules[] = {module_names::kSceneMap, module_names::kSceneSpa,
                                         module_names::kSceneHome};
 
-engine::Scene* recordedScene(const std::string& name) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setModuleName(name);
-    return scene;
-}
-
-const bool loadingRecorder = scene_loading::registerVariant(
-    kRecordVariant,
-    [](const G::PreloadArg& images, const G::PreloadArg& sounds, const G::PreloadArg& musics,
-       NextSceneCreateFunc next, const std::string& adType) {
-        records().loadings.push_back(
-            {images.list(), sounds.list(), musics.list(), std::move(next), adType});
-        return recordedScene("recorded loading");
-    });
-
-const bool sceneRecorders = [] {
-    shell::ModuleOptions options;
-    options.variant = kRecordVariant;
-    for (const char* name : kRecordedModules) {
-        const std::string module = name;
-        shell::registerScene(
-            module,
-            [module](const shell::SceneArgs& args) {
-                records().made.push_back({module, args});
-                return recordedScene(module);
-            },
-            options);
-    }
-    return true;
-}();
+const bool recorders =
+    recording::registerRecorders(kRecordVariant, records().loadings, records().made,
+                                 {std::begin(kRecordedModules), std::end(kRecordedModules)});
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/SceneRecorders.h"
 #include "../home/GameFixture.h"
 #include "core/SceneModule.h"
 #include "layers/SpriteLayer.h"
@@ -22,15 +23,8 @@ using home_test::kIpad;
 using home_test::kIphone4;
 using home_test::kIphone5;
 
-struct LoadingCall {
-    std::vector<std::string> images, sounds, musics;
-    NextSceneCreateFunc next;
-    std::string adType;
-};
-struct MadeScene {
-    std::string module;
-    shell::SceneArgs args;
-};
+using recording::LoadingCall;
+using recording::MadeScene;
 struct Records {
     std::vector<LoadingCall> loadings;
     std::vector<MadeScene> made;

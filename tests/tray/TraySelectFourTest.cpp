@@ -141,6 +141,25 @@ TEST_F(SelectFour, ReleaseOnThePlateAfterATouchThatBeganElsewhereDoesNotChoose) 
     EXPECT_TRUE(plate()->isVisible());
 }
 
+TEST_F(SelectFour, CancelledTouchSnapsButLeavesThePlateHidden) {
+    startFour();
+    const engine::Vec2 from = canvasCentre() + engine::Vec2(0, -300);
+    press(from);
+    simulated::steps(1);
+    move(from + engine::Vec2(-1400, 0));
+    simulated::steps(1);
+    engine::Director::instance().dispatchTouch(engine::TouchPhase::Cancelled,
+                                               from + engine::Vec2(-1400, 0));
+    simulated::advance(0.1);
+    EXPECT_EQ(pictureOf(item(2)), "images/charactors/2/3.png");
+    EXPECT_FALSE(plate()->isVisible());
+    // The next release shows the plate of the girl where the tray rests.
+    tap(from);
+    simulated::steps(1);
+    EXPECT_TRUE(plate()->isVisible());
+    EXPECT_EQ(pictureOf(plate()), "images/charactors/brand/2.png");
+}
+
 TEST_F(SelectFour, ChoiceSpeaksAtOnceThenLeadsToTheMapHalfASecondLater) {
     startFour();
     G::characterId = 3;
