@@ -58,16 +58,25 @@ struct Triple {
 
 class GameTest : public ::testing::Test {
   protected:
-    void start(const Device& device) {
-        device_ = device;
+    // The runner's options with the test's own writable folder, made at the first call.
+    player::Options plainOptions() {
+        if (writable.empty()) writable = makeTempFolder("makeover-game");
         player::Options options;
+        options.writable = writable.string();
+        return options;
+    }
+    // The same for the device, with scripted ads.
+    player::Options optionsFor(const Device& device) {
+        player::Options options = plainOptions();
         options.platform = device.os;
         options.target = device.target;
         options.frame = device.frame;
         options.ads = native::AdMode::Manual;
-        if (writable.empty()) writable = makeTempFolder("makeover-game");
-        options.writable = writable.string();
-        player::configureEngine(options);
+        return options;
+    }
+    void start(const Device& device) {
+        device_ = device;
+        player::configureEngine(optionsFor(device));
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
         player::startGame();
     }
