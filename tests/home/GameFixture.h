@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -74,10 +75,13 @@ class GameTest : public ::testing::Test {
         options.ads = native::AdMode::Manual;
         return options;
     }
-    void start(const Device& device) {
+    // beforeStart runs once the world is fresh, just before the game starts (to select
+    // variants in the module registry).
+    void start(const Device& device, const std::function<void()>& beforeStart = {}) {
         device_ = device;
         player::configureEngine(optionsFor(device));
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
+        if (beforeStart) beforeStart();
         player::startGame();
     }
     void TearDown() override {
