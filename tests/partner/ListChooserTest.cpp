@@ -13,6 +13,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/TextureCache.h"
 #include "layers/Layer.h"
+#include "native/NativeHost.h"
 #include "scenes/partner/ListChooser.h"
 
 using namespace list_test;
@@ -294,6 +295,24 @@ TEST_F(GirlListChooser, BetweenTouchBackAndThreeSecondsOnlyTheFirstButtonAndTheP
     EXPECT_EQ(previewsShown(), std::vector<int>{1}) << "the opening leaves the choice on show";
     EXPECT_EQ(child(previewTag(1))->getOpacity(), 255);
 }
+
+// --- the Android back key -----------------------------------------------------------------
+
+class ListChooserBackKey : public ListChooserTest, public ::testing::WithParamInterface<Look> {};
+
+TEST_P(ListChooserBackKey, OnAndroidAsksWhetherToQuitEvenDuringTheOpening) {
+    enter(GetParam(), home_test::kAndroid);
+    engine::Director::instance().dispatchKey("backClicked");
+    const auto& open = native::Alerts::instance().open();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].message,
+              "Are you sure you want to quit the game? Your current progress will be lost.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ListChooserBackKey, ::testing::Values(kPartnerLook, kGirlLook),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- the carried layers -------------------------------------------------------------------
 
