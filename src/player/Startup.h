@@ -10,6 +10,9 @@
 
 namespace player {
 
+// Simulated seconds from an HTTP request to its reply in a headless run.
+inline constexpr double kHeadlessReplyDelay = 0.1;
+
 // "" when the folders the options name can be used: the assets folder exists, and the
 // writable and screenshots folders exist or can be made and can be written; else what
 // is wrong with the first one that cannot.
