@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct Device {
     engine::IosTarget target;
     engine::Size frame;
 };
+
+// A failing case names itself in the test output.
+inline void PrintTo(const Device& c, std::ostream* out) {
+    *out << c.name;
+}
 
 inline const Device kIphone4{"iphone4", engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 960}};
 inline const Device kIphone5{
