@@ -7,6 +7,7 @@
 
 namespace native {
 
-Http::Transport curlTransport();
+// A request that has not finished after timeoutSeconds fails (a slow or silent server).
+Http::Transport curlTransport(long timeoutSeconds = 30);
 
 }  // namespace native

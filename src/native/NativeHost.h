@@ -4,6 +4,7 @@
 // these are platform services; here they are simulated so that the runner can
 // answer alerts, send ad events and move the app to the background from a script.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,7 +79,9 @@ class Lifecycle {
 
 // --- HTTP -------------------------------------------------------------------------
 // A GET whose reply comes back on the main thread. Only http(s) and file URLs are
-// accepted; anything else fails at once.
+// accepted; anything else fails at once. A body larger than kMaxBodyBytes fails (a
+// feed is a few kilobytes, an icon a few hundred), and so does a request redirected
+// more than kMaxRedirects times or to anything but http(s).
 struct HttpReply {
     bool ok = false;
     int status = 0;
@@ -87,6 +90,9 @@ struct HttpReply {
 };
 class Http {
   public:
+    static constexpr size_t kMaxBodyBytes = 4 * 1024 * 1024;
+    static constexpr long kMaxRedirects = 5;
+
     static Http& instance();
     // Tests can replace the transport; the default reads file:// URLs and fails the rest
     // unless a network transport was installed by the player.
