@@ -397,8 +397,10 @@ void CharacterChoiceLayer::open(int k, engine::Action* right, engine::Action* le
         if (!door) continue;
         swing->setTag(kDoorWorkTag);
         door->runAction(swing);
+        // A copy of the binding: clang 14 does not let a lambda capture a binding.
+        engine::Node* swung = door;
         door->runAction(after(
-            kOpenDoorZDelay, [door] { door->setLocalZOrder(kOpenDoorZ); }, kDoorWorkTag));
+            kOpenDoorZDelay, [swung] { swung->setLocalZOrder(kOpenDoorZ); }, kDoorWorkTag));
     }
 }
 
