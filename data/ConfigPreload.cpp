@@ -1,11 +1,11 @@
 // The preload lists of the live module: written-out paths, and pictures gathered from
 // the image tables of the data module.
 
-#include "shell/ConfigPreload.h"
+#include "core/ConfigPreload.h"
 
-#include "shell/Database.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/TablePictures.h"
+#include "core/Database.h"
+#include "core/ModuleRegistry.h"
+#include "core/TablePictures.h"
 
 namespace config_preload {
 

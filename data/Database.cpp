@@ -1,12 +1,13 @@
 // The data module's own globals and the builder registry.
 
-#include "shell/Database.h"
+#include "core/Database.h"
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
-#include "shell/DevicePickers.h"
+#include "core/DevicePickers.h"
+#include "core/World.h"
 
 namespace database {
 
@@ -69,3 +70,18 @@ std::string noDress;
 bool adsAlwaysExist = false;
 
 }  // namespace G
+
+namespace {
+
+const bool reset = G::registerWorldReset(G::WorldPart::Data, [] {
+    database::images = data::Table("images");
+    G::menu = data::Table("G::menu");
+    G::background = data::Table("G::background");
+    G::home = data::Table("G::home");
+    G::map = data::Table("G::map");
+    G::nilPic.clear();
+    G::noDress.clear();
+    G::adsAlwaysExist = false;
+});
+
+}  // namespace

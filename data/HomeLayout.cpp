@@ -2,8 +2,8 @@
 // (native_x, native_y); on the iPhone classes x is 64 less.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 
 namespace database {
 

@@ -1,8 +1,8 @@
 // images.home: the home screen's pictures (sound toggle, foreground, title, Play).
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 
 namespace database {
 

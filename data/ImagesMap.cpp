@@ -1,7 +1,7 @@
 // images.map: the station brands of the map, placed on the 768x1024 map picture.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
+#include "core/Database.h"
 
 namespace database {
 

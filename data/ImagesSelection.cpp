@@ -1,8 +1,8 @@
 // images.selection: the character choice's window pieces, portraits and name plates.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 
 namespace database {
 

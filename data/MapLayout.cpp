@@ -1,8 +1,8 @@
 // G::map: the map's buttons and art records.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 
 namespace database {
 

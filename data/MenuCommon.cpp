@@ -1,7 +1,7 @@
 // G::menu.common: one record per button of the in-scene menus.
 
 #include "RecordMaker.h"
-#include "shell/Database.h"
+#include "core/Database.h"
 
 namespace database {
 
@@ -18,6 +18,9 @@ void buildMenu() {
         addRecord(common, key, 0, 0, large ? 154 : 110, large ? 141 : 110,
                   std::string("menu/common/") + key + ".png");
     }
+    // The way on from a station: the last tool of the spa and makeup benches and the
+    // last item of the wardrobes' strips.
+    addRecord(common, "nextScene", 0, 0, 150, 130, "menu/common/nextScene.png");
 }
 
 const bool registered = addBuilder("G::menu", 10, buildMenu);

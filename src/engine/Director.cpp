@@ -182,6 +182,20 @@ void Director::registerActionNode(Node* node) {
     actionNodes_.emplace_back(node);
 }
 
+Director::RunningCounts Director::countRunning() const {
+    RunningCounts counts;
+    for (const WeakRef<Node>& node : actionNodes_) {
+        if (!node) continue;
+        counts.actions += node->countLiveActions();
+        counts.schedules += node->countLiveSchedules();
+    }
+    for (const GlobalCallback& callback : globals_)
+        if (!callback.removed) ++counts.schedules;
+    for (const TouchListener& listener : touchListeners_)
+        if (listener.node) ++counts.touchListeners;
+    return counts;
+}
+
 void Director::runActions(double dt) {
     size_t count = actionNodes_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -101,6 +101,15 @@ class Director {
     // Nodes with running actions register here; used by Node.
     void registerActionNode(Node* node);
 
+    // What runs now: actions and node schedules not yet done (schedules counted apart,
+    // the global per-frame callbacks among them), and touch listeners whose node lives.
+    struct RunningCounts {
+        size_t actions = 0;
+        size_t schedules = 0;
+        size_t touchListeners = 0;
+    };
+    RunningCounts countRunning() const;
+
     // Drops every scene, listener, callback and queued work: a fresh engine for the
     // next test or the next start of the game.
     void reset();

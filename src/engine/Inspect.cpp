@@ -2,8 +2,10 @@
 
 #include <sstream>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -49,6 +51,19 @@ Node* findVisibleByTag(Node* root, int tag) {
     for (Node* child : root->getChildrenInDrawOrder())
         if (Node* hit = findVisibleByTag(child, tag)) return hit;
     return nullptr;
+}
+
+StateLines dumpCounts() {
+    const Texture2D::LiveTotals textures = Texture2D::liveTotals();
+    const Director::RunningCounts running = Director::instance().countRunning();
+    return {
+        {"nodes", std::to_string(Node::liveCount())},
+        {"textures", std::to_string(textures.textures)},
+        {"texture-bytes", std::to_string(textures.bytes)},
+        {"actions", std::to_string(running.actions)},
+        {"schedules", std::to_string(running.schedules)},
+        {"touch-listeners", std::to_string(running.touchListeners)},
+    };
 }
 
 }  // namespace engine

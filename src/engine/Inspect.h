@@ -20,4 +20,8 @@ std::string dumpTree(const Node* root);
 // The first visible node with the tag, depth first in draw order.
 Node* findVisibleByTag(Node* root, int tag);
 
+// What is alive and running, as (name, count): nodes, textures and their bytes,
+// running actions, schedules and touch listeners.
+StateLines dumpCounts();
+
 }  // namespace engine

@@ -7,8 +7,9 @@
 namespace engine {
 
 namespace {
-std::mutex& sinkMutex() {
-    static std::mutex m;
+// Recursive: a sink may log, or replace itself, while it writes a line.
+std::recursive_mutex& sinkMutex() {
+    static std::recursive_mutex m;
     return m;
 }
 LogSink& currentSink() {
@@ -18,18 +19,16 @@ LogSink& currentSink() {
 }  // namespace
 
 LogSink setLogSink(LogSink sink) {
-    std::lock_guard<std::mutex> lock(sinkMutex());
+    std::lock_guard<std::recursive_mutex> lock(sinkMutex());
     LogSink old = std::move(currentSink());
     currentSink() = std::move(sink);
     return old;
 }
 
 void logLine(const std::string& line) {
-    LogSink sink;
-    {
-        std::lock_guard<std::mutex> lock(sinkMutex());
-        sink = currentSink();
-    }
+    std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+    // A copy: the sink may replace itself while it runs.
+    LogSink sink = currentSink();
     if (sink) {
         sink(line);
         return;

@@ -10,7 +10,10 @@ namespace engine {
 using LogSink = std::function<void(const std::string& line)>;
 
 // Replaces where log lines go (standard output by default); returns the old sink.
+// Any thread.
 LogSink setLogSink(LogSink sink);
+// Any thread (the HTTP workers log too). Lines are written one at a time: the sink is
+// never called by two threads at once, so it need not lock, and it may log itself.
 void logLine(const std::string& line);
 void logf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string formatv(const char* format, va_list args);

@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -37,9 +38,22 @@ Node* Node::create() {
     return new Node();
 }
 
-Node::Node() = default;
+namespace {
+
+std::atomic<size_t> liveNodes{0};
+
+}  // namespace
+
+Node::Node() {
+    ++liveNodes;
+}
+
+size_t Node::liveCount() {
+    return liveNodes.load();
+}
 
 Node::~Node() {
+    --liveNodes;
     actions_.clear();
     for (Node* child : children_) {
         child->parent_ = nullptr;
@@ -281,16 +295,34 @@ size_t Node::getNumberOfRunningActions() const {
 }
 
 Action* Node::scheduleOnce(std::function<void()> fn, double delay) {
-    return runAction(
+    return startSchedule(
         Sequence::createWith(DelayTime::create(delay), CallFunc::create(std::move(fn))));
 }
 
 Action* Node::schedule(std::function<void(double)> fn, double interval) {
-    return runAction(Timer::create(std::move(fn), interval));
+    return startSchedule(Timer::create(std::move(fn), interval));
 }
 
 Action* Node::scheduleUpdate(std::function<void(double)> fn) {
-    return runAction(PerFrame::create(std::move(fn)));
+    return startSchedule(PerFrame::create(std::move(fn)));
+}
+
+Action* Node::startSchedule(Action* action) {
+    if (!runAction(action)) return nullptr;
+    for (auto slot = actions_.rbegin(); slot != actions_.rend(); ++slot) {
+        if (slot->action.get() == action) {
+            slot->schedule = true;
+            break;
+        }
+    }
+    return action;
+}
+
+size_t Node::countSlots(bool schedules) const {
+    size_t count = 0;
+    for (const ActionSlot& slot : actions_)
+        if (!slot.done && slot.schedule == schedules) ++count;
+    return count;
 }
 
 void Node::updateActions(double dt, uint64_t step) {

@@ -23,6 +23,7 @@ struct ActionSlot {
     RefPtr<Action> action;
     uint64_t stepAdded = 0;  // the director step during which it was started
     bool done = false;
+    bool schedule = false;  // started by schedule, scheduleOnce or scheduleUpdate
 };
 
 class Node : public Ref {
@@ -151,6 +152,12 @@ class Node : public Ref {
     // Advances this node's actions; called by the director.
     void updateActions(double dt, uint64_t step);
     bool hasActions() const { return !actions_.empty(); }
+    // Actions not yet done, without the schedules; and the schedules not yet done.
+    size_t countLiveActions() const { return countSlots(false); }
+    size_t countLiveSchedules() const { return countSlots(true); }
+
+    // Nodes alive now, on the main thread.
+    static size_t liveCount();
 
     // --- drawing -----------------------------------------------------------
     // Visits the subtree: children with negative z, this node's own picture, the rest.
@@ -162,6 +169,8 @@ class Node : public Ref {
 
   private:
     void insertChild(Node* child, int z, int tag);
+    Action* startSchedule(Action* action);
+    size_t countSlots(bool schedules) const;
     void detachChild(Node* child, bool cleanup);
 
     Node* parent_ = nullptr;

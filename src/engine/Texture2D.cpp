@@ -1,9 +1,49 @@
 #include "engine/Texture2D.h"
 
+#include <mutex>
+#include <unordered_set>
+
 namespace engine {
+
+namespace {
+
+// Textures are made on worker threads too (downloaded icons), hence the lock.
+struct LiveTextures {
+    std::mutex mutex;
+    std::unordered_set<const Texture2D*> textures;
+};
+
+LiveTextures& live() {
+    static LiveTextures* textures = new LiveTextures;  // outlives every static texture
+    return *textures;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(Image image, std::string key)
+    : image_(std::move(image)), key_(std::move(key)) {
+    std::lock_guard lock(live().mutex);
+    live().textures.insert(this);
+}
+
+Texture2D::~Texture2D() {
+    std::lock_guard lock(live().mutex);
+    live().textures.erase(this);
+}
 
 Texture2D* Texture2D::create(Image image, std::string key) {
     return new Texture2D(std::move(image), std::move(key));
+}
+
+Texture2D::LiveTotals Texture2D::liveTotals() {
+    std::lock_guard lock(live().mutex);
+    LiveTotals totals;
+    for (const Texture2D* texture : live().textures) {
+        ++totals.textures;
+        totals.bytes += static_cast<size_t>(texture->image_.width()) *
+                        static_cast<size_t>(texture->image_.height()) * 4;
+    }
+    return totals;
 }
 
 }  // namespace engine

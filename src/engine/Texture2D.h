@@ -30,8 +30,18 @@ class Texture2D : public Ref {
     // The cache key (the path it was loaded from), empty for made pictures.
     const std::string& getKey() const { return key_; }
 
+    ~Texture2D() override;
+
+    // Every texture alive now and the bytes of their pixels (four a pixel), from any
+    // thread: what `dump counts` shows, so that a long run can show it frees them.
+    struct LiveTotals {
+        size_t textures = 0;
+        size_t bytes = 0;
+    };
+    static LiveTotals liveTotals();
+
   private:
-    Texture2D(Image image, std::string key) : image_(std::move(image)), key_(std::move(key)) {}
+    Texture2D(Image image, std::string key);
     Image image_;
     std::string key_;
     bool linear_ = true;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Database.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/ModuleRegistry.h"
 #include "layers/MenuLayer.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
-#include "shell/ModuleRegistry.h"
 
 namespace config_menu {
 

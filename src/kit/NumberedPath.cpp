@@ -1,53 +1,43 @@
 #include "kit/NumberedPath.h"
 
-#include <cctype>
-#include <cstdlib>
+#include <vector>
+
+#include "engine/Log.h"
 
 namespace {
 
-// The number written out to a least width, zero- or space-padded after the sign.
-std::string padded(int number, size_t width, bool zeroPad) {
-    const std::string sign = number < 0 ? "-" : "";
-    std::string digits = std::to_string(std::llabs(static_cast<long long>(number)));
-    if (zeroPad) {
-        while (sign.size() + digits.size() < width) digits.insert(0, 1, '0');
-        return sign + digits;
-    }
-    std::string text = sign + digits;
-    while (text.size() < width) text.insert(0, 1, ' ');
-    return text;
+std::optional<std::string> refuse(const std::string& pattern, const char* why) {
+    engine::logf("++++++[path] pattern \"%s\" refused: %s ++++++", pattern.c_str(), why);
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::string numberedPath(const std::string& format, int number) {
+std::optional<std::string> fillPathPattern(const std::string& pattern,
+                                           std::initializer_list<long long> numbers) {
+    const std::vector<long long> values(numbers);
+    size_t used = 0;
     std::string out;
-    bool filled = false;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 >= format.size()) {
-            out += format[i];
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') {
+            out += pattern[i];
             continue;
         }
-        if (format[i + 1] == '%') {
+        if (i + 1 >= pattern.size()) return refuse(pattern, "a lone % at the end");
+        const char conversion = pattern[++i];
+        if (conversion == '%') {
             out += '%';
-            ++i;
             continue;
         }
-        // %[0][width](d|i); anything else is copied as it stands.
-        size_t j = i + 1;
-        const bool zeroPad = format[j] == '0';
-        if (zeroPad) ++j;
-        size_t width = 0;
-        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j])) &&
-               width < 100)
-            width = width * 10 + static_cast<size_t>(format[j++] - '0');
-        if (filled || j >= format.size() || (format[j] != 'd' && format[j] != 'i')) {
-            out += format[i];
-            continue;
-        }
-        out += padded(number, width, zeroPad);
-        filled = true;
-        i = j;
+        if (conversion != 'd' && conversion != 's')
+            return refuse(pattern, "only %d and %s take a number");
+        if (used >= values.size()) return refuse(pattern, "more placeholders than numbers");
+        out += std::to_string(values[used++]);
     }
+    if (used < values.size()) return refuse(pattern, "fewer placeholders than numbers");
     return out;
+}
+
+std::string numberedPath(const std::string& format, int number) {
+    return fillPathPattern(format, {number}).value_or("");
 }

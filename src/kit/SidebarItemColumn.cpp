@@ -1,7 +1,7 @@
 // Gives the shell's More Games popup the kit's item sidebar as its list of games.
 
+#include "kit/ItemColumn.h"
 #include "kit/Sidebar.h"
-#include "shell/ItemColumn.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "layers/LayerClassModules.h"
 
+#include "core/ModuleRegistry.h"
 #include "layers/SpriteLayer.h"
-#include "shell/ModuleRegistry.h"
 
 namespace layer_classes {
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "core/Canvas.h"
+#include "core/GameState.h"
+#include "core/Log.h"
+#include "core/Media.h"
+#include "core/RetainHelpers.h"
+#include "core/SoundSettings.h"
 #include "engine/Director.h"
 #include "engine/RenderTexture.h"
 #include "layers/LayerServices.h"
 #include "layers/MenuLayer.h"
 #include "layers/MenuServices.h"
-#include "shell/Canvas.h"
-#include "shell/GameState.h"
-#include "shell/Log.h"
-#include "shell/Media.h"
-#include "shell/RetainHelpers.h"
-#include "shell/SoundSettings.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void MenuLayer::showPopup(const G::PopupCreate& popupCreateFunc) {
         cclog("++++++[MenuLayer] a menu without a parent shows no popup ++++++");
         return;
     }
-    G::showPopup(popupCreateFunc, getParent(), needHideBannerAdOnPopup);
+    menuServices().showPopup(popupCreateFunc, getParent(), needHideBannerAdOnPopup);
 }
 
 // --- return home -------------------------------------------------------------------------

@@ -2,10 +2,10 @@
 
 #include "layers/MenuLayer.h"
 
+#include "core/DevicePickers.h"
+#include "core/SoundSettings.h"
 #include "engine/Log.h"
 #include "layers/MenuServices.h"
-#include "shell/DevicePickers.h"
-#include "shell/SoundSettings.h"
 
 namespace {
 

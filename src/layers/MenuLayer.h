@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/PopupTypes.h"
 #include "layers/ButtonLayer.h"
 #include "layers/Layer.h"
 #include "layers/MenuAttributes.h"
-#include "shell/Popup.h"
 
 // What the menu keeps on each of its buttons.
 struct MenuButtonFields {

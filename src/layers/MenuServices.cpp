@@ -2,19 +2,10 @@
 
 #include <cmath>
 
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
-#include "shell/ConfigPopup.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/MoreGamesData.h"
-#include "shell/MoreGamesUI.h"
-#include "shell/SceneLoading.h"
-#include "shell/SceneModule.h"
 
 namespace {
-
-constexpr const char* kMapScene = "scene_map";
 
 // The photo: the node in its current state, drawn into an opaque texture of the size.
 engine::RenderTexture* renderInto(engine::Node* node, const engine::Size& size) {
@@ -32,43 +23,71 @@ engine::RenderTexture* renderInto(engine::Node* node, const engine::Size& size) 
     return texture;
 }
 
-MenuServices defaults() {
+void missing(const char* service) {
+    engine::logf("++++++[MenuLayer] no %s service is installed ++++++", service);
+}
+
+// What the menu has before the start-up installs the real services: the photo, which
+// needs only the engine, and for the rest a log line.
+MenuServices uninstalled() {
     MenuServices s;
-    s.startLoadingScene = [](const G::PreloadArg& images, const G::PreloadArg& sounds,
-                             const G::PreloadArg& musics, SceneCreateFunc next,
-                             const std::string& adType) {
-        engine::Scene* loading =
-            scene_loading::create(images, sounds, musics, std::move(next), adType);
-        if (loading) engine::Director::instance().replaceScene(loading);
-    };
+    s.startLoadingScene = [](const G::PreloadArg&, const G::PreloadArg&, const G::PreloadArg&,
+                             SceneCreateFunc, const std::string&) { missing("loading scene"); };
     s.mapPreloadList = [] {
-        return shell::ModuleRegistry::instance().table<shell::PreloadTable>(
-            shell::kPreloadListsModule)["map"];
+        missing("preload list");
+        return shell::PreloadList{};
     };
-    // The map takes the girl from the game state, so it is made without arguments.
-    s.createMapScene = [] { return shell::createScene(kMapScene); };
-    // No banner rule of its own: its popup hides the banner only when it is showing.
+    s.createMapScene = []() -> engine::Scene* {
+        missing("map scene");
+        return nullptr;
+    };
     s.createMoreGamesButton = []() -> ButtonLayer* {
-        return MoreGamesUI::createButton(G::moreGamesData);
+        missing("more-games button");
+        return nullptr;
     };
-    s.createRateUs = [](G::PopupDismiss dismiss) -> engine::Node* {
-        return config_popup::createRateUs(std::move(dismiss));
+    s.createRateUs = [](G::PopupDismiss) -> engine::Node* {
+        missing("rate-us popup");
+        return nullptr;
     };
-    s.createSaveImage = [](engine::RenderTexture* texture,
-                           G::PopupDismiss dismiss) -> engine::Node* {
-        return config_popup::createSaveImage(texture, std::move(dismiss));
+    s.createSaveImage = [](engine::RenderTexture*, G::PopupDismiss) -> engine::Node* {
+        missing("save-photo popup");
+        return nullptr;
     };
+    s.showPopup = [](const G::PopupCreate&, engine::Node*, bool) { missing("popup"); };
     s.renderScreenshot = renderInto;
     return s;
+}
+
+MenuServices& installed() {
+    static MenuServices services = uninstalled();
+    return services;
 }
 
 }  // namespace
 
 MenuServices& menuServices() {
-    static MenuServices services = defaults();
+    static MenuServices services = installed();
     return services;
 }
 
+void installMenuServices(const MenuServices& real) {
+    MenuServices merged = uninstalled();
+    // A service left empty keeps its stand-in.
+    auto take = [](auto& into, const auto& from) {
+        if (from) into = from;
+    };
+    take(merged.startLoadingScene, real.startLoadingScene);
+    take(merged.mapPreloadList, real.mapPreloadList);
+    take(merged.createMapScene, real.createMapScene);
+    take(merged.createMoreGamesButton, real.createMoreGamesButton);
+    take(merged.createRateUs, real.createRateUs);
+    take(merged.createSaveImage, real.createSaveImage);
+    take(merged.showPopup, real.showPopup);
+    take(merged.renderScreenshot, real.renderScreenshot);
+    installed() = merged;
+    menuServices() = merged;
+}
+
 void resetMenuServices() {
-    menuServices() = defaults();
+    menuServices() = installed();
 }

@@ -1,17 +1,20 @@
 #pragma once
 // What the in-scene menu asks of the rest of the game beyond the globals: the loading
 // scene, the map's preload list and scene, the more-games button, the rate-us and
-// save-photo popups, and the render texture of the photo. Each is one replaceable
-// function whose default calls the real thing, so tests can watch the menu's requests.
+// save-photo popups, the popup presenter and the render texture of the photo. Each is
+// one replaceable function, so tests can watch the menu's requests. The real ones live
+// above the layers: the start-up installs them (shell::connectLayers), and a reset puts
+// back what was installed. Until then each service logs that it is missing and does
+// nothing.
 
 #include <functional>
 #include <string>
 
+#include "core/LoadResources.h"
+#include "core/PopupTypes.h"
+#include "core/PreloadLists.h"
 #include "engine/Geometry.h"
 #include "layers/MenuAttributes.h"
-#include "shell/LoadResources.h"
-#include "shell/Popup.h"
-#include "shell/PreloadLists.h"
 
 class ButtonLayer;
 namespace engine {
@@ -34,6 +37,9 @@ struct MenuServices {
     std::function<engine::Node*(G::PopupDismiss dismiss)> createRateUs;
     std::function<engine::Node*(engine::RenderTexture* texture, G::PopupDismiss dismiss)>
         createSaveImage;
+    // Shows the popup over the parent; needHideBannerAd hides the banner while it is open.
+    std::function<void(const G::PopupCreate& create, engine::Node* parent, bool needHideBannerAd)>
+        showPopup;
     // Draws the node, in its current state, into a new render texture of that size
     // (RGB, no alpha); null when none can be made.
     std::function<engine::RenderTexture*(engine::Node* node, const engine::Size& size)>
@@ -41,5 +47,7 @@ struct MenuServices {
 };
 
 MenuServices& menuServices();
-// Puts every service back to its default.
+// Makes these the services a reset puts back, and puts them in place.
+void installMenuServices(const MenuServices& real);
+// Puts every service back to the installed one.
 void resetMenuServices();

@@ -1,7 +1,8 @@
 #pragma once
 // The network transport of the native host's HTTP: a blocking GET with libcurl that
 // gives the status, the response headers as one text and the body. The native
-// utility object calls it on a worker thread, so the game never waits for it.
+// host calls it on a worker thread, so the game never waits for it; it gives up
+// within a second once the host is stopping its workers.
 
 #include "native/NativeHost.h"
 

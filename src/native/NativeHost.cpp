@@ -266,27 +266,37 @@ HttpReply readFileUrl(const std::string& url) {
 
 }  // namespace
 
+// What one worker thread fetches; owned by Http on the main thread, so that the reply
+// callback is only ever called or destroyed there.
+struct Http::Request {
+    uint64_t id = 0;
+    std::function<void(const HttpReply&)> onReply;
+    HttpReply reply;  // written by the worker before it posts, read after the join
+    std::thread worker;
+};
+
 Http& Http::instance() {
     static Http http;
     return http;
 }
 
+Http::Http() = default;
+
+Http::~Http() {
+    stopWorkers();
+}
+
 void Http::get(const std::string& url, std::function<void(const HttpReply&)> onReply) {
     std::string scheme = schemeOf(url);
     HttpReply reply;
-    if (scheme == "file") {
-        reply = readFileUrl(url);
-    } else if (scheme == "http" || scheme == "https") {
-        if (!transport_) {
-            engine::logf("native http: no network transport for \"%s\"", url.c_str());
-        } else {
-            try {
-                reply = transport_(url);
-            } catch (const std::exception& e) {
-                engine::logf("native http: \"%s\" failed: %s", url.c_str(), e.what());
-                reply = {};
-            }
+    if (scheme == "http" || scheme == "https") {
+        if (transport_) {
+            startWorker(url, std::move(onReply));
+            return;
         }
+        engine::logf("native http: no network transport for \"%s\"", url.c_str());
+    } else if (scheme == "file") {
+        reply = readFileUrl(url);
     } else {
         engine::logf("native http: rejected \"%s\": only http, https and file addresses",
                      url.c_str());
@@ -298,7 +308,52 @@ void Http::get(const std::string& url, std::function<void(const HttpReply&)> onR
     });
 }
 
+void Http::startWorker(const std::string& url, std::function<void(const HttpReply&)> onReply) {
+    auto request = std::make_unique<Request>();
+    Request* r = request.get();
+    r->id = nextRequest_++;
+    r->onReply = std::move(onReply);
+    requests_.push_back(std::move(request));
+    r->worker = std::thread([this, r, url, transport = transport_] {
+        HttpReply reply;
+        try {
+            reply = transport(url);
+        } catch (const std::exception& e) {
+            engine::logf("native http: \"%s\" failed: %s", url.c_str(), e.what());
+            reply = {};
+        }
+        r->reply = std::move(reply);
+        std::lock_guard<std::mutex> lock(postMutex_);
+        if (stopping_) return;  // reset or the end of the game: nobody waits for it
+        const uint64_t id = r->id;
+        engine::Director::instance().post([this, id] { deliver(id); });
+    });
+}
+
+void Http::deliver(uint64_t id) {
+    auto it = std::find_if(requests_.begin(), requests_.end(),
+                           [id](const auto& r) { return r->id == id; });
+    if (it == requests_.end()) return;  // dropped by a reset since it was posted
+    std::unique_ptr<Request> request = std::move(*it);
+    requests_.erase(it);
+    request->worker.join();  // its last act was the post: it is ending or has ended
+    if (request->onReply) engine::guarded([&] { request->onReply(request->reply); });
+}
+
+void Http::stopWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        stopping_ = true;
+    }
+    for (auto& request : requests_)
+        if (request->worker.joinable()) request->worker.join();
+    // The callbacks go here, on the main thread, uncalled.
+    requests_.clear();
+    stopping_ = false;
+}
+
 void Http::reset() {
+    stopWorkers();
     transport_ = nullptr;
 }
 

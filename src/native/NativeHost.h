@@ -4,8 +4,12 @@
 // these are platform services; here they are simulated so that the runner can
 // answer alerts, send ad events and move the app to the background from a script.
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -94,15 +98,47 @@ class Http {
     static constexpr long kMaxRedirects = 5;
 
     static Http& instance();
+    Http();
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+    // Cancels and joins every worker still running (the game is ending).
+    ~Http();
+
     // Tests can replace the transport; the default reads file:// URLs and fails the rest
-    // unless a network transport was installed by the player.
+    // unless a network transport was installed by the player. A transport blocks until
+    // its answer is in and runs on a worker thread; a long one should give up soon after
+    // stopping() turns true.
     using Transport = std::function<HttpReply(const std::string& url)>;
+    // Main thread only, and not while requests run (they keep the transport they began with).
     void setTransport(Transport transport) { transport_ = std::move(transport); }
+
+    // Main thread only. The reply comes once, as posted work on the main thread at a
+    // later step, never inside get(): file and refused addresses at the next step, http(s)
+    // once its worker thread has the answer. When the native side is reset or the game
+    // ends first, the reply is dropped: onReply is destroyed, on the main thread, without
+    // being called. Whatever onReply captures must therefore live until then or be
+    // checked through a weak handle when it runs.
     void get(const std::string& url, std::function<void(const HttpReply&)> onReply);
+    // Workers whose reply has not been delivered yet.
+    size_t pending() const { return requests_.size(); }
+    // True while reset() or the end of the game is cancelling the workers; any thread.
+    bool stopping() const { return stopping_.load(); }
+
+    // Main thread only: cancels every request (stopping() turns true for their
+    // transports), joins their workers, drops their replies and forgets the transport.
     void reset();
 
   private:
+    struct Request;
+    void startWorker(const std::string& url, std::function<void(const HttpReply&)> onReply);
+    void deliver(uint64_t id);
+    void stopWorkers();
+
     Transport transport_;
+    std::vector<std::unique_ptr<Request>> requests_;  // main thread only
+    uint64_t nextRequest_ = 1;
+    std::mutex postMutex_;  // a worker posts its reply only while stopping is false
+    std::atomic<bool> stopping_{false};
 };
 
 // --- settings the native side supplies, and the photo album -----------------------

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -100,8 +99,10 @@ std::string Utils::moreGamesURL() {
 
 void Utils::httpGet(const std::string& url, HttpCallback callback, bool raw,
                     const std::string& fileName) {
-    retain();  // until the reply has been delivered
-    auto deliver = [this, callback, raw, fileName](const HttpReply& reply) {
+    // The request holds this object until its reply has been delivered or dropped; the
+    // native host calls and destroys the reply on the main thread only.
+    engine::RefPtr<Utils> self(this);
+    auto deliver = [self, callback, raw, fileName](const HttpReply& reply) {
         std::string response = reply.body;
         if (raw && reply.status == 200) {
             const std::string path = engine::FileUtils::instance().getWritablePath() + fileName;
@@ -118,11 +119,8 @@ void Utils::httpGet(const std::string& url, HttpCallback callback, bool raw,
         engine::guarded([&] {
             if (callback) callback(reply.status, reply.headers, response);
         });
-        release();
     };
-    // The transport blocks until the answer is in: it runs on a worker thread, and the
-    // native host posts the reply to the main thread.
-    std::thread([url, deliver] { Http::instance().get(url, deliver); }).detach();
+    Http::instance().get(url, std::move(deliver));
 }
 
 void Utils::openURL(const std::string& url) {

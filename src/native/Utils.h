@@ -36,7 +36,7 @@ class Utils : public engine::Ref {
     // The one shared instance, created on the first call.
     static Utils* sharedUtils();
     // A separate instance for one HTTP request. It keeps itself alive until its reply
-    // has been delivered.
+    // has been delivered, or dropped when the native side is reset or the game ends.
     static Utils* create();
 
     // --- files ---------------------------------------------------------------
@@ -50,10 +50,13 @@ class Utils : public engine::Ref {
     // --- HTTP ----------------------------------------------------------------
     using HttpCallback =
         std::function<void(int status, const std::string& headers, const std::string& response)>;
-    // One asynchronous GET; the callback comes once, on the main thread, with the status
-    // (0 when no answer came), the response headers as one text and the body. In raw
-    // mode a 200 body is written under fileName in the writable folder and response is
-    // that file's full path.
+    // One asynchronous GET, main thread only; the callback comes once, on the main thread
+    // at a later step (never inside this call), with the status (0 when no answer came),
+    // the response headers as one text and the body. In raw mode a 200 body is written
+    // under fileName in the writable folder and response is that file's full path. When
+    // the native side is reset or the game ends first, the callback is dropped uncalled
+    // (the worker is cancelled and joined): what it captures must outlive the request or
+    // be checked through a weak handle when it runs.
     void httpGet(const std::string& url, HttpCallback callback, bool raw = false,
                  const std::string& fileName = "");
 

@@ -18,4 +18,9 @@ const GameEntry& gameEntry() {
     return entrySlot();
 }
 
+GameLaunch& gameLaunch() {
+    static GameLaunch launch;
+    return launch;
+}
+
 }  // namespace player

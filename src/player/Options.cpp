@@ -115,6 +115,20 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--feed-url",
          [](Options& o, const std::string& v) { return o.feedUrl = v, std::string(); }},
         {"--album", [](Options& o, const std::string& v) { return o.album = v, std::string(); }},
+        {"--variant",
+         [](Options& o, const std::string& v) -> std::string {
+             const size_t eq = v.find('=');
+             if (eq == std::string::npos || eq == 0 || eq + 1 == v.size())
+                 return "--variant takes NAME=VARIANT, not \"" + v + "\"";
+             o.variants.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+             return {};
+         }},
+        {"--scene",
+         [](Options& o, const std::string& v) -> std::string {
+             if (v.empty()) return "--scene takes a scene module's name";
+             o.scene = v;
+             return {};
+         }},
     };
     return readers;
 }
@@ -156,7 +170,8 @@ const char* usageText() {
     return "usage: makeover [--headless] [--platform ios|android|desktop] [--target iphone|ipad]\n"
            "                [--frame WxH] [--fps N] [--seconds S] [--script FILE]\n"
            "                [--assets DIR] [--writable DIR] [--screenshots DIR] [--seed N]\n"
-           "                [--ads off|manual|auto] [--feed-url URL] [--album DIR]\n";
+           "                [--ads off|manual|auto] [--feed-url URL] [--album DIR]\n"
+           "                [--variant NAME=VARIANT]... [--scene NAME]\n";
 }
 
 }  // namespace player

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Platform.h"
@@ -28,6 +30,10 @@ struct Options {
     native::AdMode ads = native::AdMode::Manual;
     std::string feedUrl;
     std::string album;  // the photo album folder; empty: the user's pictures folder
+    // (module name, variant) pairs selected in the registry before the game loads any
+    // module, in the order given; a later one for the same module wins.
+    std::vector<std::pair<std::string, std::string>> variants;
+    std::string scene;  // the first scene's module; empty: the home scene
     bool help = false;
 };
 

@@ -41,7 +41,11 @@ const std::vector<CommandForm>& commandForms() {
         {"background", CommandKind::Background, {}, {}, "background"},
         {"foreground", CommandKind::Foreground, {}, {}, "foreground"},
         {"screenshot", CommandKind::Screenshot, {A::FileName}, {}, "screenshot NAME"},
-        {"dump", CommandKind::Dump, {A::Word}, {"scene", "state", "tree"}, "dump scene|state|tree"},
+        {"dump",
+         CommandKind::Dump,
+         {A::Word},
+         {"scene", "state", "tree", "counts"},
+         "dump scene|state|tree|counts"},
         {"quit", CommandKind::Quit, {}, {}, "quit"},
     };
     return forms;

@@ -243,6 +243,10 @@ void ScriptRunner::dump(const std::string& what) {
     } else if (what == "state") {
         for (const auto& [name, value] : engine::dumpState())
             out_((name.rfind("G::", 0) == 0 ? name : "G::" + name) + " = " + value);
+    } else if (what == "counts") {
+        std::string line = "counts:";
+        for (const auto& [name, value] : engine::dumpCounts()) line += " " + name + "=" + value;
+        out_(line);
     } else if (!scene) {
         out_("tree: no running scene");
     } else {

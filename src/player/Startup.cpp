@@ -3,16 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/ArmatureData.h"
-#include "engine/Audio.h"
+#include "core/World.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/ResourceLog.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 #include "native/CurlTransport.h"
 #include "native/NativeHost.h"
 #include "native/Utils.h"
@@ -51,16 +47,11 @@ std::string prepareWritable(const std::string& requested) {
 }  // namespace
 
 void configureEngine(const Options& options) {
+    // A fresh start: everything an earlier start or test left (pictures, frames and
+    // animation data of its files included) goes, then the options set the rest.
+    G::resetWorld();
     engine::Director& director = engine::Director::instance();
-    director.reset();
-    native::resetAll();
     native::Http::instance().setTransport(native::curlTransport());
-    engine::AudioEngine::instance().reset();
-    // Pictures, frames and animation data of an earlier start belong to its files.
-    engine::TextureCache::instance().reset();
-    engine::SpriteFrameCache::instance().reset();
-    engine::ArmatureDataManager::instance().reset();
-    engine::resetResourceLog();
 
     engine::PlatformProfile profile;
     profile.os = options.platform;
@@ -70,7 +61,6 @@ void configureEngine(const Options& options) {
     director.setAnimationInterval(1.0 / options.fps);
 
     engine::FileUtils& files = engine::FileUtils::instance();
-    files.reset();
     files.setResourceRoot(options.assets.empty() ? defaultResourceRoot() : options.assets);
     files.addSearchPath("assets");
     files.setWritablePath(prepareWritable(options.writable));
@@ -86,9 +76,9 @@ void configureEngine(const Options& options) {
 
     native::AdService::instance().setMode(options.ads);
     native::NativeSettings::instance().feedUrl = options.feedUrl;
-    native::Utils::reset();
     native::Utils::setAlbumFolder(options.album);
     installScreenshotWriter();
+    gameLaunch() = {options.variants, options.scene};
 }
 
 bool startGame() {

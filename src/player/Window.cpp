@@ -155,6 +155,7 @@ int runWindow(const Options& options) {
         if (pending < interval) SDL_Delay(1);
     }
     director.reset();
+    native::resetAll();  // joins the HTTP workers still running
     engine::AudioEngine::instance().setBackend(std::make_unique<engine::AudioBackend>());
     return 0;
 }

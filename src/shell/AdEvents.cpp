@@ -1,14 +1,14 @@
 #include "shell/AdEvents.h"
 
+#include "core/Canvas.h"
+#include "core/DeviceClass.h"
+#include "core/Log.h"
 #include "engine/Director.h"
 #include "engine/Guard.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 #include "native/Utils.h"
-#include "shell/Canvas.h"
-#include "shell/DeviceClass.h"
 #include "shell/LayerBridge.h"
-#include "shell/Log.h"
 
 namespace shell {
 

@@ -1,14 +1,14 @@
 #include "shell/Common.h"
 
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/DeviceClass.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/ModuleRegistry.h"
+#include "core/SoundSettings.h"
+#include "core/Trackback.h"
 #include "engine/Guard.h"
-#include "shell/Canvas.h"
-#include "shell/Database.h"
-#include "shell/DeviceClass.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/SoundSettings.h"
-#include "shell/Trackback.h"
 
 namespace G {
 

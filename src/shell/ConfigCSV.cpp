@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/DevicePickers.h"
+#include "core/Log.h"
 #include "engine/Log.h"
 #include "native/Utils.h"
-#include "shell/DevicePickers.h"
-#include "shell/Log.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "shell/DesktopAdStub.h"
 
+#include "core/Canvas.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "shell/Canvas.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
 
 namespace shell {
 

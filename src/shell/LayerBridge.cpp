@@ -27,6 +27,10 @@ LayerHooks& layerHooks() {
     return hooks;
 }
 
+void resetLayerHooks() {
+    layerHooks() = defaults();
+}
+
 void installLayerHooks(LayerHooks hooks) {
     LayerHooks& current = layerHooks();
     if (hooks.setTouchPriority) current.setTouchPriority = std::move(hooks.setTouchPriority);

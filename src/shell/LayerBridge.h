@@ -33,5 +33,7 @@ struct LayerHooks {
 LayerHooks& layerHooks();
 // Installs hooks; the ones left empty keep their current version.
 void installLayerHooks(LayerHooks hooks);
+// Puts the defaults back.
+void resetLayerHooks();
 
 }  // namespace shell

@@ -1,11 +1,12 @@
 #include "shell/LayerWiring.h"
 
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
 #include "layers/Layer.h"
 #include "layers/LayerServices.h"
 #include "native/Utils.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
 #include "shell/LayerBridge.h"
+#include "shell/MenuWiring.h"
 
 namespace shell {
 
@@ -65,6 +66,7 @@ void connectShellHooks() {
 void connectLayers() {
     connectLayerServices();
     connectShellHooks();
+    connectMenu();
 }
 
 }  // namespace shell

@@ -1,5 +1,10 @@
 #include "shell/LifecycleHooks.h"
 
+#include "core/DeviceClass.h"
+#include "core/GameState.h"
+#include "core/Log.h"
+#include "core/Media.h"
+#include "core/SoundWrapper.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Guard.h"
@@ -10,12 +15,7 @@
 #include "native/NativeHost.h"
 #include "shell/AdEvents.h"
 #include "shell/ConfigCSV.h"
-#include "shell/DeviceClass.h"
-#include "shell/GameState.h"
 #include "shell/LayerBridge.h"
-#include "shell/Log.h"
-#include "shell/Media.h"
-#include "shell/SoundWrapper.h"
 
 namespace shell {
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/Log.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "native/Utils.h"
-#include "shell/Log.h"
 #include "shell/PictureFile.h"
 #include "shell/WebLink.h"
 

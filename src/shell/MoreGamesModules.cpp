@@ -3,8 +3,8 @@
 
 #include <any>
 
+#include "core/ModuleRegistry.h"
 #include "shell/Common.h"
-#include "shell/ModuleRegistry.h"
 #include "shell/MoreGamesData.h"
 #include "shell/MoreGamesUI.h"
 

@@ -1,9 +1,9 @@
 #include "shell/MoreGamesUI.h"
 
+#include "core/Log.h"
 #include "engine/Log.h"
 #include "native/Utils.h"
 #include "shell/ConfigPopup.h"
-#include "shell/Log.h"
 #include "shell/MoreGamesData.h"
 #include "shell/Popup.h"
 

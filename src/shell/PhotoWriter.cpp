@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/Canvas.h"
+#include "core/Media.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
-#include "shell/Canvas.h"
-#include "shell/Media.h"
 
 namespace G {
 

@@ -1,9 +1,9 @@
 #include "shell/Popup.h"
 
+#include "core/Canvas.h"
 #include "engine/Action.h"
 #include "engine/Node.h"
 #include "native/AdsPopupManager.h"
-#include "shell/Canvas.h"
 #include "shell/LayerBridge.h"
 
 namespace G {

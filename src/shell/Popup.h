@@ -2,19 +2,11 @@
 // The popup presenter: shows a popup layer over a parent layer, above everything and
 // first in its touch order, and takes it away again when the popup asks.
 
-#include <functional>
 #include <optional>
 
-namespace engine {
-class Node;
-}
+#include "core/PopupTypes.h"
 
 namespace G {
-
-// Called by any of the popup's buttons; takes the popup away 0.1 s later.
-using PopupDismiss = std::function<void()>;
-// Builds the popup layer (canvas-sized, anchored at its centre) around the dismiss.
-using PopupCreate = std::function<engine::Node*(PopupDismiss dismiss)>;
 
 constexpr int kPopupZ = 1000000;
 constexpr int kPopupTouchPriority = 1000000;

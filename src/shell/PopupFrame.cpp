@@ -1,5 +1,5 @@
+#include "core/Canvas.h"
 #include "engine/Node.h"
-#include "shell/Canvas.h"
 #include "shell/ConfigPopup.h"
 #include "shell/PopupLayout.h"
 

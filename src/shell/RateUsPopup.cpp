@@ -1,10 +1,10 @@
+#include "core/Canvas.h"
+#include "core/DeviceClass.h"
+#include "core/GameState.h"
+#include "core/Log.h"
 #include "engine/Node.h"
 #include "native/Utils.h"
-#include "shell/Canvas.h"
 #include "shell/ConfigPopup.h"
-#include "shell/DeviceClass.h"
-#include "shell/GameState.h"
-#include "shell/Log.h"
 #include "shell/PopupLayout.h"
 
 namespace config_popup {

@@ -1,9 +1,9 @@
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "native/Utils.h"
 #include "shell/ConfigPopup.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
 #include "shell/PhotoWriter.h"
 #include "shell/PopupLayout.h"
 

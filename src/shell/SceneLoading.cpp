@@ -1,6 +1,6 @@
 #include "shell/SceneLoading.h"
 
-#include "shell/ModuleRegistry.h"
+#include "core/ModuleRegistry.h"
 
 namespace scene_loading {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/LoadResources.h"
+#include "core/LoadResources.h"
 #include "shell/Startup.h"
 
 namespace engine {

@@ -1,5 +1,15 @@
 #include "shell/Startup.h"
 
+#include "core/Canvas.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/LoadResources.h"
+#include "core/Log.h"
+#include "core/Media.h"
+#include "core/ModuleRegistry.h"
+#include "core/PreloadLists.h"
+#include "core/SceneModule.h"
+#include "core/SoundSettings.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Guard.h"
@@ -9,27 +19,18 @@
 #include "native/AdsPopupManager.h"
 #include "native/Utils.h"
 #include "shell/AdEvents.h"
-#include "shell/Canvas.h"
 #include "shell/Common.h"
 #include "shell/ConfigCSV.h"
 #include "shell/DesktopAdStub.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
 #include "shell/LayerWiring.h"
 #include "shell/LifecycleHooks.h"
-#include "shell/LoadResources.h"
-#include "shell/Log.h"
-#include "shell/Media.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/PreloadLists.h"
-#include "shell/SceneModule.h"
-#include "shell/SoundSettings.h"
 
 namespace shell {
 
 namespace {
 
 std::shared_ptr<const ConfigCSV> config;
+std::string firstSceneModule;
 
 // The host's part before the game loads: the fixed-width policy for the design width
 // of the device class (Android always takes the iphone5 size).
@@ -154,8 +155,9 @@ void mainFunction() {
     native::Utils::sharedUtils();                                       // 10.
     for (const std::string& name : startupModules()) loadModule(name);  // 11.
 
-    // 12. The home screen, without a transition.
-    engine::Scene* home = createScene(kHomeSceneModule);
+    // 12. The home screen (or the scene the runner names), without a transition.
+    engine::Scene* home =
+        createScene(firstSceneModule.empty() ? std::string(kHomeSceneModule) : firstSceneModule);
     engine::Director::instance().runWithScene(home);
 
     if (G::isDesktopPlayer) {
@@ -195,6 +197,14 @@ void startGame() {
     engine::guarded([] {
         if (G::onApplicationDidFinishLaunching) G::onApplicationDidFinishLaunching();
     });
+}
+
+void setFirstScene(const std::string& module) {
+    firstSceneModule = module;
+}
+
+const std::string& firstScene() {
+    return firstSceneModule;
 }
 
 std::shared_ptr<const ConfigCSV> startupConfig() {

@@ -26,6 +26,11 @@ const std::vector<std::string>& startupModules();
 // once the start-up has run.
 void startGame();
 
+// The module of the scene the start-up runs first; "" (the default) for the home
+// scene. The runner's --scene sets it, so a scene no play reaches can be scripted.
+void setFirstScene(const std::string& module);
+const std::string& firstScene();
+
 // The configuration the start-up read (none on Android), kept for the whole run.
 std::shared_ptr<const ConfigCSV> startupConfig();
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Log.h"
 #include "native/Utils.h"
-#include "shell/Log.h"
 
 namespace shell {
 

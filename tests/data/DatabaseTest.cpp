@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "../shell/ShellFixture.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
 #include "engine/Guard.h"
 #include "engine/Platform.h"
 #include "shell/Common.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
 
 namespace {
 
@@ -213,7 +213,8 @@ TEST(DatabaseAssets, EveryRecordPictureIsInTheManifestWithItsSize) {
         engine::Platform::instance().setProfile(d.profile);
         G::loadCommon();
         std::map<std::string, std::string> pictures;
-        for (const data::Table* table : {&database::images, &G::menu, &G::home, &G::map}) {
+        for (const data::Table* table : {&database::images, &G::menu, &G::home, &G::map,
+                                         &database::spa_bench, &database::makeup_bench}) {
             collectPictures(*table, pictures);
         }
         for (const auto& [path, size] : pictures) {

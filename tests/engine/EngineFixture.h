@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
+#include "core/World.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -19,14 +20,13 @@
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Director::instance().reset();
-        engine::AudioEngine::instance().reset();
+        G::resetWorld();
         engine::Platform::instance().setProfile({});
         engine::Platform::instance().setDesignResolutionSize(640, 1136);
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
-        engine::Director::instance().reset();
+        G::resetWorld();
         engine::setLogSink(nullptr);
     }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/World.h"
 #include "../common/SimulatedClock.h"
 #include "LoopbackServer.h"
 #include "SolidPng.h"
@@ -29,10 +30,7 @@
 class FeedTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Director::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
-        engine::TextureCache::instance().reset();
+        G::resetWorld();
         writable = std::filesystem::temp_directory_path() /
                    ("feed-test-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -48,9 +46,7 @@ class FeedTest : public ::testing::Test {
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
-        engine::Director::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
+        G::resetWorld();
         std::filesystem::remove_all(writable);
     }
 

@@ -20,6 +20,7 @@
 
 #include "LoopbackServer.h"
 #include "SolidPng.h"
+#include "core/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -179,8 +180,7 @@ class HostileFeed : public ::testing::TestWithParam<HostileCase> {
     void TearDown() override {
         // No request may still be under way when the next test starts.
         waitUntil([] { return !G::moreGamesData || !G::moreGamesData->isRefreshing(); }, 10000);
-        engine::Director::instance().reset();
-        native::resetAll();
+        G::resetWorld();
         engine::setLogSink(nullptr);
         if (HasFailure())
             for (const std::string& line : log) std::cout << "log: " << line.substr(0, 300) << "\n";

@@ -17,6 +17,12 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
+#include "core/World.h"
+#include "core/Canvas.h"
+#include "core/DeviceClass.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/Media.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -32,12 +38,7 @@
 #include "native/AdsPopupManager.h"
 #include "native/NativeHost.h"
 #include "native/Utils.h"
-#include "shell/Canvas.h"
-#include "shell/DeviceClass.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
 #include "shell/LayerBridge.h"
-#include "shell/Media.h"
 #include "shell/MoreGamesData.h"
 
 class PopupTest : public ::testing::Test {
@@ -45,11 +46,7 @@ class PopupTest : public ::testing::Test {
     static constexpr double kWidth = 640, kHeight = 960;  // the iPhone 4 canvas
 
     void SetUp() override {
-        engine::Director::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
-        engine::TextureCache::instance().reset();
-        resetLayerServices();
+        G::resetWorld();
         dir = std::filesystem::temp_directory_path() /
               ("popup-test-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -57,7 +54,6 @@ class PopupTest : public ::testing::Test {
         std::filesystem::create_directories(dir / "res");
         std::filesystem::create_directories(dir / "writable");
         engine::FileUtils& files = engine::FileUtils::instance();
-        files.reset();
         files.setResourceRoot((dir / "res").string());
         files.setWritablePath((dir / "writable").string());
         engine::setLogSink([this](const std::string& line) {
@@ -65,12 +61,10 @@ class PopupTest : public ::testing::Test {
             log.push_back(line);
         });
 
-        G::isIPAD = G::isIPHONE5 = G::isAndroid = G::isOrientationLandscape = false;
+        // An iPhone 4 canvas, without the data module.
         G::isIPHONE = true;
-        G::useAndroidPickers(false);  // an earlier Android start may have left them on
         G::canvasSize = {kWidth, kHeight};
         G::canvasScaleFactor = 1;
-        G::AppStoreID.clear();
         wireLayers();
 
         scene = engine::Scene::create();
@@ -87,10 +81,7 @@ class PopupTest : public ::testing::Test {
         if (HasFailure()) {
             for (const std::string& line : log) std::cout << "log: " << line << "\n";
         }
-        engine::Director::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
-        resetLayerServices();
+        G::resetWorld();
         std::filesystem::remove_all(dir);
     }
 

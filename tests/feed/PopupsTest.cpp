@@ -1,12 +1,12 @@
 // The rate-us, save-photo and More Games popups as the presenter shows them.
 
 #include "PopupFixture.h"
+#include "core/Database.h"
 #include "engine/JpegCodec.h"
 #include "engine/Label.h"
+#include "kit/ItemColumn.h"
 #include "layers/ButtonLayer.h"
 #include "shell/ConfigPopup.h"
-#include "shell/Database.h"
-#include "shell/ItemColumn.h"
 #include "shell/Popup.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "core/Database.h"
+#include "core/GameState.h"
 #include "engine/TextureCache.h"
 #include "layers/ButtonLayer.h"
 #include "layers/SpriteLayer.h"
-#include "shell/Database.h"
-#include "shell/GameState.h"
 
 using namespace home_test;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneModule.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -19,7 +20,6 @@
 #include "native/AdsPopupManager.h"
 #include "player/Options.h"
 #include "player/Startup.h"
-#include "shell/SceneModule.h"
 
 // Apart from the other areas' fixtures, whose device tables use the same names.
 namespace home_test {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/GameState.h"
+#include "core/SoundSettings.h"
 #include "layers/ButtonLayer.h"
 #include "layers/SpriteLayer.h"
-#include "shell/Canvas.h"
-#include "shell/Database.h"
-#include "shell/GameState.h"
-#include "shell/SoundSettings.h"
 
 using namespace home_test;
 

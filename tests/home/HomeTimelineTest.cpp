@@ -6,13 +6,13 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "core/Database.h"
+#include "core/GameState.h"
+#include "core/SoundSettings.h"
 #include "engine/TextureCache.h"
 #include "engine/Transition.h"
 #include "layers/ButtonLayer.h"
 #include "layers/SpriteLayer.h"
-#include "shell/Database.h"
-#include "shell/GameState.h"
-#include "shell/SoundSettings.h"
 
 using namespace home_test;
 

@@ -26,8 +26,7 @@ struct Dim {
 class LayerTest : public EngineTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        resetLayers();
+        EngineTest::SetUp();  // the one reset, the layers' services and settings with it
         LayerServices& s = layerServices();
         s.isAppInBackground = [this] { return inBackground; };
         s.setColorDim = [this](engine::Node* node, bool on) { dims.push_back({node, on}); };
@@ -44,16 +43,6 @@ class LayerTest : public EngineTest {
         s.makeSpriteFromFrame = [this](const std::string& name) {
             return fakePicture(frames, name);
         };
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        resetLayers();
-    }
-
-    static void resetLayers() {
-        resetLayerServices();
-        Layer::setGlobalTouchIntercepted(false);
-        ButtonLayer::classSettings() = {};
     }
 
     // A node of a size standing in for a sprite.

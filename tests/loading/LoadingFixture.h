@@ -11,6 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/World.h"
+#include "core/Database.h"
+#include "core/DeviceClass.h"
+#include "core/Media.h"
+#include "core/ModuleRegistry.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Guard.h"
@@ -24,10 +29,6 @@
 #include "native/Utils.h"
 #include "shell/AdEvents.h"
 #include "shell/Common.h"
-#include "shell/Database.h"
-#include "shell/DeviceClass.h"
-#include "shell/Media.h"
-#include "shell/ModuleRegistry.h"
 #include "shell/SceneLoading.h"
 
 namespace loading_test {
@@ -89,25 +90,13 @@ class LoadingTest : public ::testing::Test {
     void SetUp() override { startAs(kIphone5); }
 
     void TearDown() override {
-        engine::Director::instance().reset();
-        shell::ModuleRegistry::instance().clearSelections();
-        shell::ModuleRegistry::instance().unloadAll();
-        native::AdsPopupManager::replaceShared(nullptr);
-        native::resetAll();
-        resetLayerServices();
-        shell::media().removeUnusedTextures = savedMedia_.removeUnusedTextures;
-        shell::media().addImage = savedMedia_.addImage;
-        // The globals put the game's error handler in place; later tests expect none.
-        engine::setErrorHandler(nullptr);
+        G::resetWorld();
         engine::setLogSink(nullptr);
     }
 
     // The game's globals and data as they are on this device, at game time 0.
     void startAs(const Device& device, bool adsAlwaysExist = false) {
-        engine::Director::instance().reset();
-        engine::AudioEngine::instance().reset();
-        native::resetAll();
-        native::Utils::reset();
+        G::resetWorld();
         engine::Platform& platform = engine::Platform::instance();
         platform.setProfile({device.os, device.target, device.frame});
         // The host's fixed-width policy for the design size of the device class.
@@ -119,8 +108,6 @@ class LoadingTest : public ::testing::Test {
         const engine::Size design = G::designSizeFor(deviceClass, landscape);
         platform.setDesignResolutionSize(design.width, design.height);
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
-        shell::ModuleRegistry::instance().clearSelections();
-        shell::ModuleRegistry::instance().unloadAll();
         G::loadCommon();
         G::adsAlwaysExist = adsAlwaysExist;
 
@@ -193,7 +180,6 @@ class LoadingTest : public ::testing::Test {
 
   private:
     engine::RefPtr<engine::Ref> texture_{new engine::Ref()};
-    shell::MediaHooks savedMedia_ = shell::media();
 };
 
 // Half a frame at 60 frames a second: the tolerance of a time seen between steps.

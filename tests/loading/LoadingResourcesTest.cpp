@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ConfigPreload.h"
 #include "engine/FileUtils.h"
-#include "shell/ConfigPreload.h"
 
 namespace {
 

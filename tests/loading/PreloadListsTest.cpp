@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "LoadingFixture.h"
-#include "shell/ConfigPreload.h"
-#include "shell/TablePictures.h"
+#include "core/ConfigPreload.h"
+#include "core/TablePictures.h"
 
 namespace loading_test {
 namespace {

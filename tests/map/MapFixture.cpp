@@ -1,3 +1,4 @@
+#include "core/World.h"
 #include "MapFixture.h"
 
 #include <cmath>
@@ -72,16 +73,10 @@ const bool builderRecorder = [] {
         options);
 }();
 
+// A fresh world that reads the built resources.
 void resetEverything() {
-    engine::Director::instance().reset();
-    engine::AutoreleasePool::instance().drain();
-    native::resetAll();
-    native::Utils::reset();
-    native::AdsPopupManager::replaceShared(nullptr);
-    engine::AudioEngine::instance().reset();
-    shell::ModuleRegistry::instance().unloadAll();
-    shell::ModuleRegistry::instance().clearSelections();
-    resetLayerServices();
+    G::resetWorld();
+    engine::FileUtils::instance().setResourceRoot(MAKEOVER_BUNDLE_DIR);
     recorders() = Recorders{};
 }
 
@@ -93,9 +88,6 @@ void MapTest::SetUp() {
         std::lock_guard<std::mutex> lock(logMutex_);
         log_.push_back(line);
     });
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.reset();
-    files.setResourceRoot(MAKEOVER_BUNDLE_DIR);
 }
 
 void MapTest::TearDown() {

@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Canvas.h"
+#include "core/GameState.h"
+#include "core/LoadResources.h"
+#include "core/ModuleRegistry.h"
+#include "core/SceneModule.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -26,11 +31,6 @@
 #include "native/Utils.h"
 #include "scenes/navigation/MapLayer.h"
 #include "scenes/navigation/MapStations.h"
-#include "shell/Canvas.h"
-#include "shell/GameState.h"
-#include "shell/LoadResources.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/SceneModule.h"
 #include "shell/Startup.h"
 
 namespace map_test {

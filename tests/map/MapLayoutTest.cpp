@@ -1,8 +1,8 @@
 // Where the map puts its stations, buttons and art on each device class.
 
 #include "MapFixture.h"
+#include "core/Database.h"
 #include "layers/MenuLayer.h"
-#include "shell/Database.h"
 
 using namespace map_test;
 

@@ -2,10 +2,10 @@
 // loading scene 1.5 s later.
 
 #include "MapFixture.h"
+#include "core/PreloadLists.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transition.h"
 #include "scenes/navigation/MapZoom.h"
-#include "shell/PreloadLists.h"
 
 using namespace map_test;
 

@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "../layers/LayerFixture.h"
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/GameState.h"
+#include "core/ModuleRegistry.h"
+#include "core/PreloadLists.h"
+#include "core/SceneModule.h"
+#include "core/SoundSettings.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "kit/ConfigMenu.h"
 #include "layers/MenuLayer.h"
 #include "layers/MenuServices.h"
 #include "native/NativeHost.h"
-#include "shell/Canvas.h"
 #include "shell/Common.h"
-#include "shell/Database.h"
-#include "shell/GameState.h"
 #include "shell/LayerWiring.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/PreloadLists.h"
-#include "shell/SceneModule.h"
-#include "shell/SoundSettings.h"
 
 struct DeviceCase {
     const char* name;
@@ -64,18 +64,9 @@ class MenuTest : public LayerTest {
         // their parent's responders. Pictures stay the stand-ins.
         shell::connectLayers();
 
-        native::resetAll();
         registerStandIns();
         startAs(kIphone5);
         installRecorders();
-    }
-    void TearDown() override {
-        LayerTest::TearDown();
-        resetMenuServices();
-        MenuLayer::classSettings() = {};
-        shell::ModuleRegistry::instance().unloadAll();
-        shell::ModuleRegistry::instance().clearSelections();
-        native::resetAll();
     }
 
     // Loads the globals and the data module afresh for a device class.

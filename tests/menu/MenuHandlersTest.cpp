@@ -3,6 +3,7 @@
 
 #include "MenuFixture.h"
 #include "engine/RenderTexture.h"
+#include "shell/Popup.h"
 
 using native::AlertAnswer;
 using M = MenuLayer;

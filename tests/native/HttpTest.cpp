@@ -2,12 +2,14 @@
 // other schemes are refused, and every reply comes later on the main thread.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Director.h"
@@ -35,12 +37,17 @@ class HttpTest : public ::testing::Test {
         native::resetAll();
     }
 
-    // Asks for the address; the reply must not come before the next step.
+    // Asks for the address; the reply must not come before the next step. A network
+    // reply comes from a worker thread, so its step waits for real time.
     std::optional<HttpReply> fetch(const std::string& url) {
         std::optional<HttpReply> reply;
         Http::instance().get(url, [&reply](const HttpReply& r) { reply = r; });
         EXPECT_FALSE(reply.has_value()) << "replied inside get()";
         engine::Director::instance().step();
+        for (int i = 0; i < 5000 && !reply && Http::instance().pending() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::Director::instance().step();
+        }
         return reply;
     }
 
@@ -75,7 +82,7 @@ TEST_F(HttpTest, RepliesByScheme) {
         Http::instance().reset();
         if (c.withTransport)
             Http::instance().setTransport([&asked](const std::string& url) {
-                asked.push_back(url);
+                asked.push_back(url);  // one worker at a time: fetch waits for each reply
                 return HttpReply{true, 200, "from the network", {}};
             });
         auto reply = fetch(c.url);

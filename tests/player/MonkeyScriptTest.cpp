@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -26,8 +27,8 @@
 #include "player/Script.h"
 #include "player/ScriptRunner.h"
 #include "player/Startup.h"
-#include "shell/SceneModule.h"
-#include "shell/SoundSettings.h"
+#include "core/SceneModule.h"
+#include "core/SoundSettings.h"
 
 namespace {
 
@@ -118,8 +119,7 @@ class MonkeyScript : public ::testing::TestWithParam<MonkeyRun> {
         player::startGame();
     }
     void TearDown() override {
-        engine::Director::instance().reset();
-        native::resetAll();
+        G::resetWorld();
         engine::setLogSink(nullptr);
     }
     void steps(int n) {

@@ -124,7 +124,7 @@ TEST(ScriptParse, ReportsEachMalformedLineWithItsNumber) {
         {head + "at 1 tap-tag 99999999999", 3, "is not a whole-number tag"},
         {head + "at 1 key home", 3, "key takes back or menu, not \"home\""},
         {head + "at 1 alert no", 3, "alert takes yes, cancel or ok, not \"no\""},
-        {head + "at 1 dump everything", 3, "dump takes scene, state or tree"},
+        {head + "at 1 dump everything", 3, "dump takes scene, state, tree or counts"},
         {head + "at 1 ad", 3, "expected \"ad EVENT\""},
         {head + "at 1 quit now", 3, "expected \"quit\""},
         {head + "at 1 screenshot ../escape", 3, "screenshot name"},

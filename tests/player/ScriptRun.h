@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/RunCommand.h"
+
 class ScriptRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -28,13 +30,7 @@ class ScriptRunTest : public ::testing::Test {
         const std::string command = std::string("'") + MAKEOVER_BINARY + "' --headless --script '" +
                                     path.string() + "' --writable '" + (dir / "w").string() + "' " +
                                     args + " 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        pclose(pipe);
-        return output;
+        return runCommand(command).output;
     }
 
     std::filesystem::path dir;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "core/DeviceClass.h"
+#include "core/SceneModule.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 #include "layers/Layer.h"
 #include "shell/AdEvents.h"
-#include "shell/DeviceClass.h"
-#include "shell/SceneModule.h"
 
 namespace {
 

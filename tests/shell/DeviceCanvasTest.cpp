@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "ShellFixture.h"
+#include "core/Canvas.h"
+#include "core/DevicePickers.h"
 #include "engine/Node.h"
-#include "shell/Canvas.h"
 #include "shell/Common.h"
-#include "shell/DevicePickers.h"
 #include "shell/PhotoWriter.h"
 
 namespace {

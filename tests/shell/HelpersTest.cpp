@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "core/LoadResources.h"
+#include "core/RetainHelpers.h"
+#include "core/SoundSettings.h"
+#include "core/Trackback.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "shell/Common.h"
-#include "shell/LoadResources.h"
 #include "shell/NodeRect.h"
-#include "shell/RetainHelpers.h"
-#include "shell/SoundSettings.h"
-#include "shell/Trackback.h"
 
 namespace {
 

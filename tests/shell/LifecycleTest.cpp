@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "core/GameState.h"
+#include "core/SceneModule.h"
 #include "engine/Scene.h"
 #include "layers/Layer.h"
 #include "shell/AdEvents.h"
-#include "shell/GameState.h"
 #include "shell/LifecycleHooks.h"
-#include "shell/SceneModule.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // registration, and a missing module is reported by name.
 #include <gtest/gtest.h>
 
+#include "core/ModuleRegistry.h"
+#include "core/SceneModule.h"
 #include "engine/Scene.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/SceneModule.h"
 
 namespace {
 

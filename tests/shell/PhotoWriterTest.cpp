@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "ShellFixture.h"
+#include "core/Canvas.h"
 #include "engine/Image.h"
 #include "engine/JpegCodec.h"
 #include "engine/Node.h"
-#include "shell/Canvas.h"
 #include "shell/PhotoWriter.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "core/Canvas.h"
 #include "engine/Scene.h"
 #include "layers/Layer.h"
-#include "shell/Canvas.h"
 #include "shell/Popup.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 
+#include "core/SceneModule.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "layers/Layer.h"
-#include "shell/SceneModule.h"
 
 shell::MediaHooks ShellTest::defaultMediaForTests() {
     shell::MediaHooks hooks;

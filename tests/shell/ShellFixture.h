@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
+#include "core/World.h"
+#include "core/Media.h"
+#include "core/ModuleRegistry.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -25,8 +28,6 @@
 #include "native/NativeHost.h"
 #include "native/Utils.h"
 #include "shell/LayerBridge.h"
-#include "shell/Media.h"
-#include "shell/ModuleRegistry.h"
 #include "shell/Startup.h"
 
 inline engine::PlatformProfile deviceProfile(engine::OsKind os, double w, double h,
@@ -49,7 +50,6 @@ class ShellTest : public ::testing::Test {
         std::filesystem::create_directories(dir / "res");
         std::filesystem::create_directories(dir / "writable");
         engine::FileUtils& files = engine::FileUtils::instance();
-        files.reset();
         files.setResourceRoot((dir / "res").string());
         files.setWritablePath((dir / "writable").string());
         engine::setLogSink([this](const std::string& line) {
@@ -66,19 +66,9 @@ class ShellTest : public ::testing::Test {
     }
 
     static void resetEverything() {
-        engine::Director::instance().reset();
-        engine::AutoreleasePool::instance().drain();
-        native::resetAll();
-        native::Utils::reset();
-        native::Flurry::reset();
-        native::AdsPopupManager::replaceShared(nullptr);
-        engine::AudioEngine::instance().reset();
-        shell::ModuleRegistry::instance().unloadAll();
-        shell::ModuleRegistry::instance().clearSelections();
+        G::resetWorld();
         shell::installMedia(defaultMediaForTests());
         shell::installLayerHooks(quietLayerHooks());
-        resetLayerServices();
-        engine::setErrorHandler(nullptr);  // the globals install the game's handler
     }
 
     // Pictures "load" when their file exists in the resource folder.

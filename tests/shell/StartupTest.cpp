@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/PreloadLists.h"
+#include "core/SceneModule.h"
+#include "core/SoundSettings.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "native/AdsPopupManager.h"
-#include "shell/Canvas.h"
-#include "shell/Database.h"
 #include "shell/DesktopAdStub.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
-#include "shell/PreloadLists.h"
-#include "shell/SceneModule.h"
-#include "shell/SoundSettings.h"
 
 namespace {
 

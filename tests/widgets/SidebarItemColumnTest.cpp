@@ -1,8 +1,8 @@
 // The More Games popup's list of games is the kit's item sidebar.
 
 #include "WidgetFixture.h"
+#include "kit/ItemColumn.h"
 #include "kit/Sidebar.h"
-#include "shell/ItemColumn.h"
 
 class SidebarItemColumnTest : public WidgetTest {};
 

@@ -1,6 +1,6 @@
 #include "scenes/dressing/ModelBuilder.h"
 
-#include "shell/ModuleRegistry.h"
+#include "core/ModuleRegistry.h"
 
 namespace model_builder {
 

@@ -1,9 +1,9 @@
 #include "scenes/navigation/CarriedLayers.h"
 
+#include "core/GameState.h"
 #include "engine/Guard.h"
 #include "engine/Node.h"
 #include "scenes/dressing/ModelBuilder.h"
-#include "shell/GameState.h"
 
 namespace scene_map {
 

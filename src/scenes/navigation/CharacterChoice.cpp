@@ -3,6 +3,13 @@
 #include <array>
 #include <string>
 
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/Log.h"
+#include "core/SceneModule.h"
+#include "core/SoundWrapper.h"
 #include "engine/Action.h"
 #include "engine/Armature.h"
 #include "engine/Director.h"
@@ -16,13 +23,6 @@
 #include "scenes/navigation/WindowAnimations.h"
 #include "scenes/navigation/WindowBoard.h"
 #include "scenes/navigation/WindowPlaces.h"
-#include "shell/Canvas.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
-#include "shell/Log.h"
-#include "shell/SceneModule.h"
-#include "shell/SoundWrapper.h"
 
 namespace characters {
 

@@ -2,6 +2,14 @@
 
 #include <string>
 
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/DeviceClass.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/SceneModule.h"
+#include "core/SoundSettings.h"
+#include "core/SoundWrapper.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Ease.h"
@@ -14,16 +22,8 @@
 #include "layers/SpriteLayer.h"
 #include "native/AdsPopupManager.h"
 #include "scenes/navigation/SceneChange.h"
-#include "shell/Canvas.h"
-#include "shell/Database.h"
-#include "shell/DeviceClass.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
 #include "shell/MoreGamesData.h"
 #include "shell/MoreGamesUI.h"
-#include "shell/SceneModule.h"
-#include "shell/SoundSettings.h"
-#include "shell/SoundWrapper.h"
 
 namespace home {
 

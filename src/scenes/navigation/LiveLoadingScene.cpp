@@ -6,11 +6,11 @@
 
 #include "scenes/navigation/LiveLoadingScene.h"
 
+#include "core/Database.h"
+#include "core/Log.h"
 #include "engine/Scene.h"
 #include "scenes/navigation/LoadingArt.h"
 #include "scenes/navigation/LoadingSteps.h"
-#include "shell/Database.h"
-#include "shell/Log.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "scenes/navigation/LoadingArt.h"
 
-#include "shell/DeviceClass.h"
-#include "shell/DevicePickers.h"
+#include "core/DeviceClass.h"
+#include "core/DevicePickers.h"
 
 namespace loading_art {
 

@@ -1,14 +1,14 @@
 #include "scenes/navigation/LoadingSteps.h"
 
+#include "core/Database.h"
+#include "core/DeviceClass.h"
+#include "core/Log.h"
+#include "core/Media.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "layers/SpriteLayer.h"
 #include "native/AdsPopupManager.h"
-#include "shell/Database.h"
-#include "shell/DeviceClass.h"
-#include "shell/Log.h"
-#include "shell/Media.h"
 
 namespace loading {
 

@@ -1,5 +1,6 @@
 #include "scenes/navigation/MapArt.h"
 
+#include "core/Log.h"
 #include "engine/Action.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureData.h"
@@ -7,7 +8,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
-#include "shell/Log.h"
 
 namespace scene_map {
 

@@ -2,6 +2,12 @@
 
 #include "scenes/navigation/MapLayer.h"
 
+#include "core/Canvas.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
+#include "core/SceneModule.h"
+#include "core/SoundWrapper.h"
 #include "engine/Audio.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -11,14 +17,8 @@
 #include "native/AdsPopupManager.h"
 #include "scenes/navigation/MapArt.h"
 #include "scenes/navigation/MapStations.h"
-#include "shell/Canvas.h"
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
 #include "shell/MoreGamesData.h"
 #include "shell/MoreGamesUI.h"
-#include "shell/SceneModule.h"
-#include "shell/SoundWrapper.h"
 
 namespace scene_map {
 

@@ -1,11 +1,11 @@
 // What moves on the map by itself: the map animation, the carriage, the butterflies,
 // the fountain, and the tap sparkle that waits for a station touch.
 
+#include "core/DevicePickers.h"
 #include "engine/Action.h"
 #include "layers/Layer.h"
 #include "scenes/navigation/MapArt.h"
 #include "scenes/navigation/MapLayer.h"
-#include "shell/DevicePickers.h"
 
 namespace scene_map {
 

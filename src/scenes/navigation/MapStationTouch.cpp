@@ -2,6 +2,8 @@
 // touched point and the brand's jump; then, with the map's touches off and the carried
 // layers as the station expects them, the change through the loading scene 1.5 s later.
 
+#include "core/GameState.h"
+#include "core/SoundWrapper.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -12,8 +14,6 @@
 #include "scenes/navigation/MapStations.h"
 #include "scenes/navigation/MapZoom.h"
 #include "scenes/navigation/SceneChange.h"
-#include "shell/GameState.h"
-#include "shell/SoundWrapper.h"
 
 namespace scene_map {
 

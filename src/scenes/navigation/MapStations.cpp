@@ -1,8 +1,8 @@
 #include "scenes/navigation/MapStations.h"
 
-#include "shell/Database.h"
-#include "shell/DevicePickers.h"
-#include "shell/GameState.h"
+#include "core/Database.h"
+#include "core/DevicePickers.h"
+#include "core/GameState.h"
 
 namespace scene_map {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneModule.h"
 #include "engine/Geometry.h"
-#include "shell/SceneModule.h"
 
 namespace scene_map {
 

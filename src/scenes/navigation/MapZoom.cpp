@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/Canvas.h"
+#include "core/Log.h"
 #include "engine/Action.h"
 #include "engine/Node.h"
-#include "shell/Canvas.h"
-#include "shell/Log.h"
 
 namespace scene_map {
 

@@ -1,7 +1,7 @@
 #include "scenes/navigation/SceneChange.h"
 
-#include "shell/ModuleRegistry.h"
-#include "shell/PreloadLists.h"
+#include "core/ModuleRegistry.h"
+#include "core/PreloadLists.h"
 
 namespace navigation {
 

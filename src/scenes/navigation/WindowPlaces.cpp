@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/DevicePickers.h"
+#include "core/DevicePickers.h"
 
 namespace characters {
 

@@ -1,7 +1,7 @@
 #include "scenes/variants/ClassTemplate.h"
 
-#include "shell/Log.h"
-#include "shell/ModuleRegistry.h"
+#include "core/Log.h"
+#include "core/ModuleRegistry.h"
 
 TheSampleClassName* TheSampleClassName::create() {
     return new TheSampleClassName();

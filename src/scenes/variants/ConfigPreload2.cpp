@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "shell/ConfigPreload.h"
-#include "shell/Database.h"
-#include "shell/ModuleRegistry.h"
-#include "shell/TablePictures.h"
+#include "core/ConfigPreload.h"
+#include "core/Database.h"
+#include "core/ModuleRegistry.h"
+#include "core/TablePictures.h"
 
 namespace {
 

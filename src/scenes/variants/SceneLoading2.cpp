@@ -4,12 +4,12 @@
 // entering whether or not ads apply; its completion check only makes the one repeated
 // request and then stops.
 
+#include "core/DevicePickers.h"
+#include "core/Log.h"
 #include "engine/Armature.h"
 #include "engine/Scene.h"
 #include "scenes/navigation/LoadingArt.h"
 #include "scenes/navigation/LoadingSteps.h"
-#include "shell/DevicePickers.h"
-#include "shell/Log.h"
 
 namespace {
 

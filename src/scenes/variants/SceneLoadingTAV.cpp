@@ -2,6 +2,7 @@
 // that fills in 0.5 s, no ads, a check every 0.5 s; at the first check that finds the
 // preload done, the pictures fade out over 0.5 s and the next scene follows.
 
+#include "core/Log.h"
 #include "engine/Action.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
@@ -9,7 +10,6 @@
 #include "layers/SpriteLayer.h"
 #include "scenes/navigation/LoadingArt.h"
 #include "scenes/navigation/LoadingSteps.h"
-#include "shell/Log.h"
 
 namespace {
 

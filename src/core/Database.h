@@ -1,0 +1,48 @@
+#pragma once
+// The data module `database`: the picture and layout tables of the game. The globals
+// load it as their last step, before the preload lists and the scenes; loading it
+// again rebuilds the same tables (for the device class in force).
+//
+// Every table is made by a builder registered from the data files. A later part of
+// the game adds its own tables by registering a builder that starts its table afresh
+// (`spa_bench = data::Table("spa_bench")`) and fills it.
+
+#include <functional>
+#include <string>
+
+#include "core/DataTable.h"
+#include "engine/Geometry.h"
+
+namespace database {
+
+// Pictures by screen: images.home, images.selection, images.map, ...
+extern data::Table images;
+
+// The bench layout tables (modules database_spa and database_makeup): the spa's and
+// the makeup station's bench pictures by key ("_3_2_a": page 3, slot 2, variant a).
+extern data::Table spa_bench;
+extern data::Table makeup_bench;
+
+// Builders run in order of rank, then name. Returns true, for a static initializer.
+bool addBuilder(const std::string& name, int rank, std::function<void()> build);
+
+// Builds every table again.
+void load();
+
+// A map record's place on the current device's map: its position on the 768x1024
+// map picture (`native_x`, `native_y`) moved by where the map lies on this canvas.
+engine::Vec2 coordinateInMap(const data::Table& record);
+
+}  // namespace database
+
+namespace G {
+
+extern data::Table menu;        // menu.common.<button>.image
+extern data::Table background;  // background picture paths by scene (other subsystems)
+extern data::Table home;        // the home layout table
+extern data::Table map;         // the map layout table
+extern std::string nilPic;      // a blank picture
+extern std::string noDress;     // the no-dress item picture (other subsystems)
+extern bool adsAlwaysExist;     // ads on every platform, not only on Android
+
+}  // namespace G

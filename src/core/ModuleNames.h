@@ -1,0 +1,34 @@
+#pragma once
+// Every module name of the game, spelled once. The names are the game's own (the
+// registry, the start-up's load order and the scripts use them as they stand), so
+// they keep their spelling; code names a module through these constants.
+
+namespace module_names {
+
+// Scenes.
+inline constexpr const char* kSceneHome = "scene_home";
+inline constexpr const char* kSceneCharacters = "scene_characters";
+inline constexpr const char* kSceneCharacters8 = "scene_characters8";
+inline constexpr const char* kSceneCharacters14 = "scene_characters14";
+inline constexpr const char* kSceneMap = "scene_map";
+inline constexpr const char* kSceneSpa = "scene_spa";
+inline constexpr const char* kSceneMakeup = "scene_makeup";
+inline constexpr const char* kSceneDress = "scene_dress";
+inline constexpr const char* kSceneDressWoman = "scene_dress_woman";
+inline constexpr const char* kSceneDressMan = "scene_dress_man";
+inline constexpr const char* kSceneShow = "scene_show";
+// The loading scene's module; the scene it makes reports itself as "scene_loading".
+inline constexpr const char* kSceneLoading = "loadings/OMU/scene_loading";
+inline constexpr const char* kSceneLoadingName = "scene_loading";
+
+// Tables and class modules.
+inline constexpr const char* kConfigPreload = "config_preload";
+inline constexpr const char* kConfigMenu = "config_menu";
+inline constexpr const char* kConfigBench = "config_bench";
+inline constexpr const char* kModelBuilder = "model_builder";
+inline constexpr const char* kMoreGamesData = "MoreGamesData";
+inline constexpr const char* kMoreGamesUI = "MoreGamesUI";
+inline constexpr const char* kLayer = "Layer";
+inline constexpr const char* kSpriteLayer = "SpriteLayer";
+
+}  // namespace module_names
