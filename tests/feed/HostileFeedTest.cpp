@@ -5,9 +5,6 @@
 // leaves a game that still answers a tap on its more-games button.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +16,7 @@
 #include <vector>
 
 #include "LoopbackServer.h"
+#include "SilentPort.h"
 #include "SolidPng.h"
 #include "core/World.h"
 #include "engine/Director.h"
@@ -38,30 +36,6 @@ constexpr int kMoreGamesTag = 3;  // the home screen's more-games button
 // The native side's feed address, and what the game asks for.
 constexpr const char* kFeedAddress = "/feed?v=1";
 constexpr const char* kFeedTarget = "/feed?v=1&format=json";
-
-// A port that takes connections into its backlog and never answers them.
-class SilentPort {
-  public:
-    SilentPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd_, 4);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentPort() { ::close(fd_); }
-    std::string url(const std::string& target) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + target;
-    }
-
-  private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 std::string appJson(const std::string& name, const std::string& icon) {
     return R"({"name": ")" + name + R"(", "icon": ")" + icon + R"(", "url": "https://a.test/"})";
