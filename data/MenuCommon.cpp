@@ -20,7 +20,7 @@ void buildMenu() {
     }
     // The way on from a station: the last tool of the spa and makeup benches and the
     // last item of the wardrobes' strips.
-    addRecord(common, "nextScene", 0, 0, 150, 130, "menu/common/nextScene.png");
+    addRecord(common, "nextScene", 0, 0, 100, 100, "menu/common/nextScene.png");
 }
 
 const bool registered = addBuilder("G::menu", 10, buildMenu);

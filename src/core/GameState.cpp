@@ -23,9 +23,9 @@ std::optional<int> Hair;
 std::optional<int> Head;
 std::optional<int> Earring;
 std::optional<int> Pupil;
-engine::Node* Model = nullptr;
-engine::Node* AnotherModel = nullptr;
-engine::Node* MakeupLayer = nullptr;
+CarrySlot Model;
+CarrySlot AnotherModel;
+CarrySlot MakeupLayer;
 bool MakupGirl = false;
 bool DressupGirl = false;
 bool DressupMan = false;
@@ -54,9 +54,11 @@ void loadGameState() {
     Head.reset();
     Earring.reset();
     Pupil.reset();
-    Model = nullptr;
-    AnotherModel = nullptr;
-    MakeupLayer = nullptr;
+    // A layer carried when the engine was reset is detached: its carry reference is
+    // all that keeps it.
+    Model.letGo();
+    AnotherModel.letGo();
+    MakeupLayer.letGo();
     MakupGirl = false;
     DressupGirl = false;
     DressupMan = false;
@@ -73,9 +75,11 @@ std::string text(bool flag) {
 std::string text(const std::optional<int>& value) {
     return value ? std::to_string(*value) : "none";
 }
-std::string text(const engine::Node* node) {
-    return node ? node->className() + " (refs " + std::to_string(node->getReferenceCount()) + ")"
-                : "none";
+std::string text(const CarrySlot& slot) {
+    const engine::Node* node = slot.get();
+    if (!node) return "none";
+    return node->className() + " (refs " + std::to_string(node->getReferenceCount()) +
+           (slot.holdsCarry() ? ", carried)" : ")");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/CarrySlot.h"
+
 namespace engine {
 class Node;
 class Ref;
@@ -36,10 +38,11 @@ extern std::optional<int> Hair;
 extern std::optional<int> Head;
 extern std::optional<int> Earring;
 extern std::optional<int> Pupil;
-// Carried layers: retained by whoever hands them on, none when not carried.
-extern engine::Node* Model;
-extern engine::Node* AnotherModel;
-extern engine::Node* MakeupLayer;
+// Carried layers: the girl's model, the partner's model and the girl's made-up face.
+// Every hand-over and the home action go through the slots (core/CarrySlot.h).
+extern CarrySlot Model;
+extern CarrySlot AnotherModel;
+extern CarrySlot MakeupLayer;
 constexpr int tagLayerMakeup = 666;
 extern bool MakupGirl;
 extern bool DressupGirl;
@@ -50,9 +53,8 @@ extern bool firstToMakeup;
 
 // Declares the hooks empty and clears the background flag.
 void loadLifecycleValues();
-// Sets every game-state and start-up value to its initial value. The loading page of
-// an earlier start is let go; carried layers are not released here, since the engine
-// reset that comes before a fresh start has already let every node go.
+// Sets every game-state and start-up value to its initial value. The loading page and
+// the carry references of an earlier start are let go.
 void loadGameState();
 // Registers the state lines the runner prints with `dump state`.
 void registerStateDump();

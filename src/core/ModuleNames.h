@@ -10,6 +10,9 @@ inline constexpr const char* kSceneHome = "scene_home";
 inline constexpr const char* kSceneCharacters = "scene_characters";
 inline constexpr const char* kSceneCharacters8 = "scene_characters8";
 inline constexpr const char* kSceneCharacters14 = "scene_characters14";
+// The tray choosers (alternative scenes, not loaded by the start-up).
+inline constexpr const char* kSceneCharacters2 = "scene_characters2";
+inline constexpr const char* kSceneSelectCharacter = "scene_select_character";
 inline constexpr const char* kSceneMap = "scene_map";
 inline constexpr const char* kSceneSpa = "scene_spa";
 inline constexpr const char* kSceneMakeup = "scene_makeup";
@@ -26,6 +29,7 @@ inline constexpr const char* kConfigPreload = "config_preload";
 inline constexpr const char* kConfigMenu = "config_menu";
 inline constexpr const char* kConfigBench = "config_bench";
 inline constexpr const char* kModelBuilder = "model_builder";
+inline constexpr const char* kDressWardrobe = "dress_wardrobe";
 inline constexpr const char* kMoreGamesData = "MoreGamesData";
 inline constexpr const char* kMoreGamesUI = "MoreGamesUI";
 inline constexpr const char* kLayer = "Layer";

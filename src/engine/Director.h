@@ -73,6 +73,9 @@ class Director {
     bool hasEnded() const { return ended_; }
 
     // --- global per-frame callbacks ----------------------------------------
+    // fn runs at every step with the step's elapsed time, until unscheduled by the
+    // handle returned. Both are safe from inside a callback: one scheduled during the
+    // pass first runs at the next step, one unscheduled (itself included) runs no more.
     int scheduleGlobal(std::function<void(double)> fn);
     void unscheduleGlobal(int handle);
 

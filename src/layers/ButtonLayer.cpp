@@ -61,7 +61,8 @@ void ButtonLayer::setState(const std::string& state) {
 void ButtonLayer::setStateSprite(const PictureSource& picture, const std::string& state) {
     engine::RefPtr<engine::Node> made(picture.make());
     if (!made) {
-        engine::logf("++++++[ButtonLayer] no picture for state %s ++++++", state.c_str());
+        engine::logf("++++++[ButtonLayer] no picture \"%s\" for state %s ++++++",
+                     picture.path().c_str(), state.c_str());
         return;
     }
     engine::Node* old = getStateSprite(state);

@@ -167,12 +167,15 @@ bool Layer::touchHit(double x, double y) {
     const engine::Size& size = getContentSize();
     const double hitWidth = size.width * touchHitScaleX;
     const double hitHeight = size.height * touchHitScaleY;
-    const engine::Rect hitRect(-(hitWidth - size.width) / 2 + touchHitOffset.x,
-                               -(hitHeight - size.height) / 2 + touchHitOffset.y, hitWidth,
-                               hitHeight);
+    const engine::Vec2 shift = layerOptions.hitBoxShifts ? touchHitOffset : engine::Vec2();
+    const engine::Rect hitRect(-(hitWidth - size.width) / 2 + shift.x,
+                               -(hitHeight - size.height) / 2 + shift.y, hitWidth, hitHeight);
     const engine::Vec2 local = convertToNodeSpace({x, y});
     if (!hitRect.containsPoint(local)) return false;
-    if (touchThroughTransparentStrict) return !layerServices().transparentHitTest(this, local);
+    if (touchThroughTransparentStrict) {
+        const engine::Vec2 probe = layerOptions.strictTestAtLocalPoint ? local : engine::Vec2(x, y);
+        return !layerServices().transparentHitTest(this, probe);
+    }
     if (touchThroughTransparent) {
         for (const engine::RefPtr<Layer>& responder : liveResponders())
             if (responder->touchHit(x, y)) return true;

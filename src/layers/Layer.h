@@ -142,6 +142,17 @@ class Layer : public engine::LayerNode {
     // Fields that scenes add to this one object.
     Properties properties;
 
+    // Where an earlier copy of the class behaved otherwise, as values this code reads:
+    // a variant class (LayerClassModules.h) makes the live object and sets them. The
+    // defaults are the live class.
+    struct Options {
+        bool hitBoxShifts = true;  // touchHitOffset moves the hit rectangle
+        // The strict transparent-pixel test is handed the point in the layer's own
+        // coordinates; false: the world point, unconverted.
+        bool strictTestAtLocalPoint = true;
+    };
+    Options layerOptions;
+
   protected:
     // The attributes every layer has.
     void applyLayerAttributes(const LayoutAttributes& attributes);

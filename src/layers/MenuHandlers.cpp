@@ -6,7 +6,6 @@
 #include "core/GameState.h"
 #include "core/Log.h"
 #include "core/Media.h"
-#include "core/RetainHelpers.h"
 #include "core/SoundSettings.h"
 #include "engine/Director.h"
 #include "engine/RenderTexture.h"
@@ -130,13 +129,9 @@ void MenuLayer::showPopup(const G::PopupCreate& popupCreateFunc) {
 // --- return home -------------------------------------------------------------------------
 
 void MenuLayer::whenHomeBack() {
-    // The retain helpers leave a parent's reference alone: a layer still on its parent
-    // goes with it, and nothing the running scene holds is freed here.
-    for (engine::Node** carried : {&G::MakeupLayer, &G::Model, &G::AnotherModel}) {
-        if (!*carried) continue;
-        G::toZeroRetain(*carried);
-        *carried = nullptr;
-    }
+    // Each slot drops only the carry reference it holds: a layer the running scene still
+    // shows goes with that scene, and nothing is freed twice.
+    for (G::CarrySlot* carried : {&G::MakeupLayer, &G::Model, &G::AnotherModel}) carried->letGo();
     G::MakupGirl = false;
     G::DressupGirl = false;
     G::DressupMan = false;

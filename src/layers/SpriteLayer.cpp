@@ -71,11 +71,20 @@ void SpriteLayer::setPictureWithAnchor(const PictureSource& picture, const engin
 }
 
 void SpriteLayer::setCapSptire(const PictureSource& picture) {
-    setPictureWithAnchor(picture, {0.8, 1});
+    setCapPicture(picture, {0.8, 1});
 }
 
 void SpriteLayer::setCapSptire1(const PictureSource& picture) {
-    setPictureWithAnchor(picture, {0.2, 1});
+    setCapPicture(picture, {0.2, 1});
+}
+
+void SpriteLayer::setCapPicture(const PictureSource& picture, const engine::Vec2& anchor) {
+    if (!spriteOptions.capPictures) {
+        engine::logf("++++++[SpriteLayer] this layer takes no cap picture (\"%s\") ++++++",
+                     picture.path().c_str());
+        return;
+    }
+    setPictureWithAnchor(picture, anchor);
 }
 
 // --- following the touch ------------------------------------------------------------------
@@ -97,11 +106,13 @@ bool SpriteLayer::classOnTouchBegan(double x, double y) {
             touchOffset = p - getPosition();
         }
     }
-    return Layer::classOnTouchBegan(x, y);
+    const bool taken = Layer::classOnTouchBegan(x, y);
+    if (!spriteOptions.keepsLastTouch) lastTouchPoint.reset();
+    return taken;
 }
 
 void SpriteLayer::classOnTouchMoved(double x, double y) {
-    if (inside) {
+    if (inside && spriteOptions.bandDrag) {
         dragInsideBand(x, y);
         return;
     }

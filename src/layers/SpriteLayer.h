@@ -48,12 +48,21 @@ class SpriteLayer : public Layer {
     std::optional<engine::Vec2> lastTouchPoint;
     // Free drag inside the band of the show's models instead of the plain drag.
     bool inside = false;
+
+    // Where the earlier copy of the class behaved otherwise (see Layer::Options).
+    struct SpriteOptions {
+        bool capPictures = true;     // setCapSptire and setCapSptire1 place a cap picture
+        bool bandDrag = true;        // `inside` drags in the band; false: the plain drag
+        bool keepsLastTouch = true;  // a began remembers its point in lastTouchPoint
+    };
+    SpriteOptions spriteOptions;
     // The angle a dragged layer turns back to while it glides home.
     std::optional<double> rotation;
 
   private:
     void placePicture(engine::Node* picture);
     void setPictureWithAnchor(const PictureSource& picture, const engine::Vec2& anchor);
+    void setCapPicture(const PictureSource& picture, const engine::Vec2& anchor);
     engine::Vec2 toParentSpace(double x, double y) const;
     void dragInsideBand(double x, double y);
 };

@@ -70,6 +70,8 @@ class ToolLayer : public ButtonLayer {
     std::vector<ToolAction> _touchEndedActions;
     std::optional<int> _toolOrigZOrder;
     engine::WeakRef<BenchLayer> benchParent;
+    // Set by a station to end the tool's area loop sound for good.
+    bool noAction = false;
 
     // When the shadow comes back after a release: just before the glide home ends.
     static constexpr double kShadowBackDelay = 0.19;

@@ -13,41 +13,46 @@
 #include "engine/TextureCache.h"
 #include "layers/ButtonLayer.h"
 #include "layers/SpriteLayer.h"
+#include "scenes/navigation/ChooserLook.h"
 
 using namespace home_test;
 
 namespace {
 
+// The chooser's own table: its tags and its windows' places.
+const characters::ChooserLook& look() {
+    return characters::characters14Look();
+}
 int tapArea(int k) {
-    return 7999 + k;
+    return look().tapAreaTag(k);
 }
 int plate(int k) {
-    return 3300 + k;
+    return look().plateTag(k);
 }
 int frame(int k) {
-    return 3099 + k;
+    return look().frameTag(k);
 }
 int back(int k) {
-    return 2999 + k;
+    return look().backTag(k);
 }
 int rightDoor(int k) {
-    return 1998 + 2 * k;
+    return look().window(k).rightDoorTag;
 }
 int leftDoor(int k) {
-    return 1999 + 2 * k;
+    return look().window(k).leftDoorTag;
 }
 int small(int k) {
-    return 5000 + k;
+    return look().smallTag(k);
 }
 int big(int k) {
-    return 7000 + k;
+    return look().bigTag(k);
 }
 int girl(int k) {
-    return 1000 + k;
+    return look().girlTag(k);
 }
 
 std::string voice(int k) {
-    return "playEffect sfx/charactor/c" + std::to_string(k) + ".mp3";
+    return "playEffect " + look().sounds.voice(k);
 }
 
 engine::Vec2 record(const char* group, int index) {
@@ -55,79 +60,12 @@ engine::Vec2 record(const char* group, int index) {
     return {r.x, r.y};
 }
 
-// The offsets of each window from the records, as (iphone, ipad) pairs.
-struct Pair {
-    double iphone, ipad;
-    double of(const Device& d) const { return d.column == 2 ? ipad : iphone; }
-};
-struct Window {
-    double X;
-    Pair Y;
-    double TX;
-    Pair TY;
-    double PX;
-    Pair PY, GX, GY;
-    double BX;
-    Pair BY;
-    engine::Vec2 groupMove, finalMove;
-    int priority;
-};
-const Window kWindows[] = {
-    {35,
-     {1080, 1000},
-     85,
-     {280, 200},
-     35,
-     {1080, 1000},
-     {185, 245},
-     {1800, 1700},
-     115,
-     {240, 160},
-     {180, -150},
-     {0, -100},
-     110},
-    {335,
-     {1080, 1000},
-     385,
-     {280, 200},
-     335,
-     {1080, 1000},
-     {490, 555},
-     {1780, 1700},
-     415,
-     {240, 160},
-     {-180, -150},
-     {50, -100},
-     111},
-    {40,
-     {600, 520},
-     90,
-     {-200, -280},
-     70,
-     {590, 510},
-     {190, 250},
-     {1300, 1200},
-     120,
-     {-240, -320},
-     {180, 150},
-     {-20, 50},
-     112},
-    {340,
-     {600, 520},
-     390,
-     {-200, -280},
-     340,
-     {600, 520},
-     {480, 560},
-     {1300, 1220},
-     420,
-     {-240, -320},
-     {-180, 150},
-     {20, 50},
-     112},
-};
-const Window& window(int k) {
-    return kWindows[k - 1];
+// An (iphone, ipad) value of a window on the device.
+double of(const characters::PhonePad& pair, const Device& d) {
+    return d.column == 2 ? pair.ipad : pair.iphone;
+}
+const characters::WindowOffsets& window(int k) {
+    return look().window(k);
 }
 
 constexpr double kEps = 1e-6;
@@ -159,7 +97,7 @@ class CharacterChoice : public GameTest {
     engine::Node* node(int tag) const { return child(tag); }
     engine::Vec2 restingDoor(int k, bool right) const {
         const engine::Vec2 r = record("window", right ? 6 : 7);
-        return {r.x + window(k).X, r.y + window(k).Y.of(device_) - 950};
+        return {r.x + window(k).X, r.y + of(window(k).Y, device_) - 950};
     }
     // The door's x scale and slide since its resting place, for the pivot it was given.
     void expectOpen(int k, bool corner) {
@@ -214,8 +152,8 @@ TEST_F(CharacterChoice, BoardIsLaidOutAboveItsRestingPlacePerDevice) {
                   std::string("images/selection/background/2_") + device.name + ".png");
         for (int k = 1; k <= 4; ++k) {
             SCOPED_TRACE(k);
-            const Window& w = window(k);
-            const double y = w.Y.of(device);
+            const characters::WindowOffsets& w = window(k);
+            const double y = of(w.Y, device);
             struct Piece {
                 int tag, z;
                 engine::Vec2 at;
@@ -225,10 +163,10 @@ TEST_F(CharacterChoice, BoardIsLaidOutAboveItsRestingPlacePerDevice) {
                 {back(k), 1 + k, record("window", 8) + engine::Vec2(w.X, y)},
                 {rightDoor(k), 103, record("window", 6) + engine::Vec2(w.X, y)},
                 {leftDoor(k), 103, record("window", 7) + engine::Vec2(w.X, y)},
-                {tapArea(k), 300, record("window", 8) + engine::Vec2(w.TX, w.TY.of(device))},
+                {tapArea(k), 300, record("window", 8) + engine::Vec2(w.TX, of(w.TY, device))},
                 {small(k), 122, record("small", 1) + engine::Vec2(w.X, y)},
                 {big(k), 222, record("big", 1) + engine::Vec2(0, 150)},
-                {plate(k), 113, record("brand", 1) + engine::Vec2(w.PX, w.PY.of(device))},
+                {plate(k), 113, record("brand", 1) + engine::Vec2(w.PX, of(w.PY, device))},
             };
             for (const Piece& p : pieces) {
                 SCOPED_TRACE(p.tag);
@@ -238,13 +176,14 @@ TEST_F(CharacterChoice, BoardIsLaidOutAboveItsRestingPlacePerDevice) {
             }
             EXPECT_FALSE(node(big(k))->isVisible());
             EXPECT_EQ(dynamic_cast<Layer*>(node(tapArea(k)))->getTouchPriority(), 120);
-            EXPECT_EQ(dynamic_cast<Layer*>(node(plate(k)))->getTouchPriority(), w.priority);
+            EXPECT_EQ(dynamic_cast<Layer*>(node(plate(k)))->getTouchPriority(),
+                      look().platePriority(k));
             EXPECT_DOUBLE_EQ(node(plate(k))->getScale(), k == 1 && device.column == 0 ? 0.60 : 1.0);
             engine::Node* g = node(girl(k));
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->getLocalZOrder(), 80 + k);
             EXPECT_DOUBLE_EQ(g->getScale(), 0.7);
-            EXPECT_EQ(g->getPosition(), engine::Vec2(w.GX.of(device), w.GY.of(device)));
+            EXPECT_EQ(g->getPosition(), engine::Vec2(of(w.GX, device), of(w.GY, device)));
         }
     }
 }
@@ -446,8 +385,8 @@ TEST_F(CharacterChoice, TheChosenWindowComesForwardWhileTheOthersFade) {
         engine::Node* portrait = node(big(c.k));
         EXPECT_TRUE(portrait->isVisible());
         EXPECT_DOUBLE_EQ(portrait->getScale(), 0.22);
-        const Window& w = window(c.k);
-        const engine::Vec2 overWindow = record("small", 1) + engine::Vec2(w.BX, w.BY.of(device_));
+        const characters::WindowOffsets& w = window(c.k);
+        const engine::Vec2 overWindow = record("small", 1) + engine::Vec2(w.BX, of(w.BY, device_));
         EXPECT_EQ(portrait->getPosition(), overWindow);
         EXPECT_DOUBLE_EQ(node(girl(c.k))->getScale(), 0.7);
 
@@ -498,8 +437,7 @@ TEST_F(CharacterChoice, LeavingDropsTheCarriedMakeupLayerEveryTextureAndTheMusic
         engine::WeakRef<engine::Node> makeup;
         if (carried) {
             engine::Node* layer = engine::Node::create();
-            layer->retain();  // the reference its giver took
-            G::MakeupLayer = layer;
+            G::MakeupLayer.carry(layer);  // as its giver hands it on
             makeup = layer;
         }
         at(6.05);
@@ -508,7 +446,7 @@ TEST_F(CharacterChoice, LeavingDropsTheCarriedMakeupLayerEveryTextureAndTheMusic
         tapNode(tapArea(2));
         at(7.15 + 5.05);
         ASSERT_EQ(sceneName(), "scene_loading");
-        EXPECT_EQ(G::MakeupLayer, nullptr);
+        EXPECT_FALSE(G::MakeupLayer);
         EXPECT_TRUE(makeup.expired());
         EXPECT_EQ(
             engine::TextureCache::instance().getTextureForKey("images/selection/window/1.png"),

@@ -102,7 +102,7 @@ TEST_P(ToolBenches, ToolsStandWhereTheirRecordsAndShiftsPutThem) {
         {spa, 5, 2, pick2(161, 203) + 40, 49, 94, 91, 2, 2},
         {spa, 12, 4, pick2(213, 278) + 30, 45, 214, 133, 5, 4},
         {spa, 13, 4, pick2(468, 574), 34, 121, 273, 1, 1},
-        {spa, 20, 6, pick2(530, 620), 50, 150, 130, 1, 3},
+        {spa, 20, 6, pick2(530, 620), 50, 100, 100, 1, 3},
         {makeup, 1, 1, pick(15, 45, 49), 25, 299, 171, 1, 1},
         {makeup, 30, 5, pick(2, -1, 0), 205, 124, 191, 1, 1},
         {makeup, 31, 5, pick2(18, 32), 220, 100, 102, 2, 2},
@@ -110,7 +110,7 @@ TEST_P(ToolBenches, ToolsStandWhereTheirRecordsAndShiftsPutThem) {
         {makeup, 12, 3, pick2(148, 185), 28, 66, 219, 1, 1},
         {makeup, 67, 8, pick2(467, 568), 31, 68, 201, 2, 2},
         {makeup, 68, 8, pick2(533, 647), 26, 68, 215, 2, 2},
-        {makeup, 93, 9, pick2(540, 660), pick2(45, 40), 150, 130, 1, 3},
+        {makeup, 93, 9, pick2(540, 660), pick2(45, 40), 100, 100, 1, 3},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.tag);
@@ -249,7 +249,7 @@ TEST_P(ToolBenches, PressSoundsAndNothingLeftForLaterButtons) {
         {1, {pick2(100, 126), 150}, {"sfx/spa/p1_sponge select.mp3"}},  // sponge
         {1, {pick2(528, 634), 250}, {}},                                // shower
         {4, {pick2(528, 634), 250}, {}},                                // shower
-        {6, {pick2(600, 690), 110}, {kClick}},                          // next-scene button
+        {6, {pick2(580, 670), 100}, {kClick}},                          // next-scene button
     };
     for (const Press& p : presses) {
         engine::AudioEngine::instance().reset();
@@ -267,7 +267,7 @@ TEST_P(ToolBenches, TheNextSceneButtonTakesNoTapWithinTwoSecondsOfARelease) {
     BenchLayer* spa = placeBench(benches().createSpaBench());
     int taps = 0;
     spa->getTool(20)->tapHandler = [&taps](Layer*) { ++taps; };
-    const Vec2 at(pick2(600, 690), 110);
+    const Vec2 at(pick2(580, 670), 100);
     tapOnPage(spa, 6, at);
     EXPECT_EQ(taps, 1);
     for (int i = 0; i < 60; ++i) steps(1);  // one second
@@ -317,6 +317,24 @@ TEST_P(ToolBenches, EachBuildIsANewBenchAlikeAndTheTagsAreLogged) {
                                          "8",  "9",  "10", "11", "12", "31", "32",
                                          "13", "15", "16", "17", "18", "19", "20"};
     EXPECT_EQ(logged, expected);
+}
+
+TEST_P(ToolBenches, AToolWhosePictureCannotBeMadeIsEmptyAndNeverHit) {
+    const std::string cucumber = database::spa_bench["_4_3_a"].text("image");
+    pictures.erase(cucumber);
+    log.clear();
+    BenchLayer* spa = placeBench(benches().createSpaBench());
+    Layer* missing = spa->getTool(31);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getContentSize(), engine::Size(0, 0));
+    size_t lines = 0;
+    for (const std::string& line : log) lines += line.find(cucumber) != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    // Its place is taken by what lies below it: the cucumber dish.
+    int dishTaps = 0;
+    spa->getTool(12)->tapHandler = [&dishTaps](Layer*) { ++dishTaps; };
+    tapOnPage(spa, 4, {pick2(261, 321) + 30 + 35, 75 + 34});
+    EXPECT_EQ(dishTaps, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ToolBenches, ::testing::ValuesIn(kit_test::kDevices),

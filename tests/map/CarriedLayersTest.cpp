@@ -2,6 +2,7 @@
 // makeup and dressing stations, put back on it for the shows and the partner choice,
 // and read by the next scene when the loading scene goes on.
 
+#include "../common/TestNames.h"
 #include "MapFixture.h"
 #include "engine/Action.h"
 #include "scenes/dressing/ModelBuilder.h"
@@ -42,10 +43,10 @@ TEST_P(CarriedLayersTest, StationTouchDetachesOrAttachesAsTheStationExpects) {
     engine::RefPtr<engine::Node> model(engine::Node::create());
     engine::RefPtr<engine::Node> makeup(engine::Node::create());
     makeup->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)));
-    if (c.before != Before::NoModel) G::Model = model.get();
+    if (c.before != Before::NoModel) G::Model.name(model.get());
     if (c.before == Before::OnModel) model->addChild(makeup.get(), 100, G::tagLayerMakeup);
     if (c.before == Before::BesideModel || c.before == Before::NoModel)
-        G::MakeupLayer = makeup.get();
+        G::MakeupLayer.carry(makeup.get());
     engine::AutoreleasePool::instance().drain();
     const int countBefore = makeup->getReferenceCount();
 
@@ -58,20 +59,20 @@ TEST_P(CarriedLayersTest, StationTouchDetachesOrAttachesAsTheStationExpects) {
             EXPECT_EQ(makeup->getParent(), c.before == Before::OnModel ? model.get() : nullptr);
             EXPECT_EQ(makeup->getReferenceCount(), countBefore);
             if (c.before == Before::OnModel) {
-                EXPECT_EQ(G::MakeupLayer, nullptr);
+                EXPECT_FALSE(G::MakeupLayer);
             }
             if (c.before == Before::BesideModel) {
-                EXPECT_EQ(G::MakeupLayer, makeup.get());
+                EXPECT_EQ(G::MakeupLayer.get(), makeup.get());
             }
             break;
         case After::Detached:
-            EXPECT_EQ(G::MakeupLayer, makeup.get());
+            EXPECT_EQ(G::MakeupLayer.get(), makeup.get());
             EXPECT_EQ(makeup->getParent(), nullptr);
             EXPECT_EQ(model->getChildByTag(G::tagLayerMakeup), nullptr);
             // One more reference in place of the model's: the station drops it.
             EXPECT_EQ(makeup->getReferenceCount(), countBefore);
+            EXPECT_TRUE(G::MakeupLayer.holdsCarry());
             EXPECT_EQ(makeup->getNumberOfRunningActions(), 0u);
-            makeup->release();
             break;
         case After::Attached:
             ASSERT_EQ(recorders().modelBuilderCalls.size(), 1u);
@@ -84,17 +85,12 @@ TEST_P(CarriedLayersTest, StationTouchDetachesOrAttachesAsTheStationExpects) {
     }
     advance(1.6);
     EXPECT_EQ(recorders().loadings.size(), 1u);
-    G::Model = nullptr;
-    G::MakeupLayer = nullptr;
+    G::Model.letGo();
+    G::MakeupLayer.letGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CarriedLayersTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         test_names::ByCaseName());
 
 // The next scene's arguments come from the carried layers as they are when the loading
 // scene makes it, not as they were at the touch.
@@ -126,8 +122,8 @@ TEST_F(MapTest, NextSceneArgumentsAreReadWhenTheLoadingSceneMakesTheScene) {
         ASSERT_EQ(recorders().loadings.size(), 1u);
 
         // Set only now, after the touch and the change to the loading scene.
-        G::MakeupLayer = c.makeup ? makeup.get() : nullptr;
-        G::Model = c.model ? model.get() : nullptr;
+        G::MakeupLayer.name(c.makeup ? makeup.get() : nullptr);
+        G::Model.name(c.model ? model.get() : nullptr);
         engine::RefPtr<engine::Scene> next(recorders().loadings.front().next());
         ASSERT_EQ(recorders().scenes.size(), 1u);
         const shell::SceneArgs& args = recorders().scenes.front().args;
@@ -135,8 +131,8 @@ TEST_F(MapTest, NextSceneArgumentsAreReadWhenTheLoadingSceneMakesTheScene) {
         EXPECT_EQ(args.layerModel, c.argModel ? model.get() : nullptr);
         EXPECT_EQ(args.fromMakeup, c.fromMakeup);
         EXPECT_EQ(args.fromMap, c.fromMap);
-        G::Model = nullptr;
-        G::MakeupLayer = nullptr;
+        G::Model.letGo();
+        G::MakeupLayer.letGo();
     }
 }
 
@@ -145,16 +141,16 @@ TEST_F(MapTest, MissingModelBuilderIsReportedAndTheStationStillLeaves) {
     startAs(kIphone5, true, {model_builder::kModule});
     engine::RefPtr<engine::Node> model(engine::Node::create());
     engine::RefPtr<engine::Node> makeup(engine::Node::create());
-    G::Model = model.get();
-    G::MakeupLayer = makeup.get();
+    G::Model.name(model.get());
+    G::MakeupLayer.name(makeup.get());
     runMap();
     tap(stationPoint("scene1"));
     EXPECT_TRUE(loggedContaining("module not found: model_builder"));
     EXPECT_EQ(makeup->getParent(), nullptr);
     advance(1.6);
     EXPECT_EQ(recorders().loadings.size(), 1u);
-    G::Model = nullptr;
-    G::MakeupLayer = nullptr;
+    G::Model.letGo();
+    G::MakeupLayer.letGo();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "core/World.h"
 #include "MapFixture.h"
 
 #include <cmath>
 
 #include "../common/SimulatedClock.h"
+#include "core/World.h"
 #include "engine/Inspect.h"
 #include "scenes/dressing/ModelBuilder.h"
 #include "shell/SceneLoading.h"
@@ -20,41 +20,9 @@ namespace {
 const char* const kRecordedModules[] = {"scene_spa",  "scene_makeup",      "scene_dress",
                                         "scene_show", "scene_characters8", "scene_home"};
 
-engine::Scene* recordedScene(const std::string& name) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setModuleName(name);
-    return scene;
-}
-
-std::vector<std::string> paths(const G::PreloadArg& arg) {
-    return arg.list();
-}
-
-const bool loadingRecorder = scene_loading::registerVariant(
-    kRecordVariant,
-    [](const G::PreloadArg& images, const G::PreloadArg& sounds, const G::PreloadArg& musics,
-       NextSceneCreateFunc next, const std::string& adType) {
-        recorders().loadings.push_back({paths(images), paths(sounds), paths(musics),
-                                        images.isList(), sounds.isList(), musics.isList(),
-                                        std::move(next), adType});
-        return recordedScene("recorded loading");
-    });
-
-const bool sceneRecorders = [] {
-    shell::ModuleOptions options;
-    options.variant = kRecordVariant;
-    for (const char* name : kRecordedModules) {
-        const std::string module = name;
-        shell::registerScene(
-            module,
-            [module](const shell::SceneArgs& args) {
-                recorders().scenes.push_back({module, args});
-                return recordedScene(module);
-            },
-            options);
-    }
-    return true;
-}();
+const bool sceneRecorders =
+    recording::registerRecorders(kRecordVariant, recorders().loadings, recorders().scenes,
+                                 {std::begin(kRecordedModules), std::end(kRecordedModules)});
 
 const bool builderRecorder = [] {
     shell::ModuleOptions options;

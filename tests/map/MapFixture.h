@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/SceneRecorders.h"
 #include "core/Canvas.h"
 #include "core/GameState.h"
 #include "core/LoadResources.h"
@@ -49,19 +50,9 @@ inline const Device kIpad{"ipad", engine::OsKind::Ios, engine::IosTarget::Ipad, 
 inline const Device kAndroid{
     "android", engine::OsKind::Android, engine::IosTarget::Iphone, {1080, 1920}};
 
-// What the map handed to the loading scene.
-struct LoadingCall {
-    std::vector<std::string> images, sounds, musics;
-    bool imagesIsList = false, soundsIsList = false, musicsIsList = false;
-    std::function<engine::Scene*()> next;
-    std::string adType;
-};
-
-// A next scene that was made, with what it was made with.
-struct MadeScene {
-    std::string module;
-    shell::SceneArgs args;
-};
+// What the map handed to the loading scene, and the next scenes made.
+using LoadingCall = recording::LoadingCall;
+using MadeScene = recording::MadeScene;
 
 struct Recorders {
     std::vector<LoadingCall> loadings;

@@ -115,12 +115,6 @@ const CopyCase kCases[] = {
      "40,0 handler"},
 };
 
-template <class T>
-concept HasCapPictures = requires(T* layer, PictureSource picture) {
-    layer->setCapSptire(picture);
-    layer->setCapSptire1(picture);
-};
-
 }  // namespace
 
 TEST_F(EarlierCopies, EachCopyStartedInPlaceOfTheLiveClassShowsItsDifference) {
@@ -139,13 +133,27 @@ TEST_F(EarlierCopies, EachCopyStartedInPlaceOfTheLiveClassShowsItsDifference) {
 }
 
 TEST_F(EarlierCopies, TheEarlierSpriteLayerHasNoCapPictures) {
-    static_assert(HasCapPictures<SpriteLayer>);
-    static_assert(!HasCapPictures<SpriteLayer_111>);
-    // Its picture and glide home are the live ones.
+    // Through the live class's own methods, as any caller reaches them: the earlier
+    // copy takes no cap picture; its picture and glide home are the live ones.
     pictures["pic.png"] = {40, 20};
-    engine::RefPtr<SpriteLayer_111> layer(SpriteLayer_111::create("pic.png"));
-    EXPECT_EQ(layer->getContentSize(), engine::Size(40, 20));
-    EXPECT_FALSE(layer->rotation);
+    pictures["cap.png"] = {10, 30};
+    shell::ModuleRegistry& registry = shell::ModuleRegistry::instance();
+    for (bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "earlier copy" : "live class");
+        registry.unloadAll();
+        registry.select("SpriteLayer", earlier ? SpriteLayer_111::kVariant : "");
+        engine::RefPtr<SpriteLayer> layer(
+            static_cast<SpriteLayer*>(layer_classes::classOf("SpriteLayer").create()));
+        layer->setSprite("pic.png");
+        EXPECT_EQ(layer->getContentSize(), engine::Size(40, 20));
+        EXPECT_FALSE(layer->rotation);
+        for (auto setCap : {&SpriteLayer::setCapSptire, &SpriteLayer::setCapSptire1}) {
+            (layer.get()->*setCap)("cap.png");
+            ASSERT_NE(layer->getSprite(), nullptr);
+            EXPECT_EQ(layer->getSprite()->getContentSize(),
+                      earlier ? engine::Size(40, 20) : engine::Size(10, 30));
+        }
+    }
 }
 
 TEST_F(EarlierCopies, TheClassTemplateIsLoadedOnlyWhenSelected) {

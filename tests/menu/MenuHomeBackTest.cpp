@@ -1,6 +1,7 @@
-// The return home lets the carried layers go: what nobody else holds is freed at the end
-// of the frame, a layer still on its parent goes with the parent, and no parent is left
-// holding a freed child. Run under the sanitizer build, a wrong release shows there too.
+// The return home lets the carried layers go: each slot drops the carry reference it
+// holds, so what nobody else holds is freed at the end of the frame, a layer still on
+// its parent goes with the parent, and a reference someone else holds is left alone.
+// Run under the sanitizer build, a wrong release shows there too.
 
 #include "MenuFixture.h"
 
@@ -14,9 +15,9 @@ enum class GirlAt { Nowhere, Carried, InScene };
 struct CarryCase {
     const char* name;
     GirlAt girl;
-    bool faceOnGirl;    // the makeup layer sits on the girl under tag 666
-    bool faceCarried;   // G::MakeupLayer holds it
-    int partnerExtras;  // stray references on a carried partner, beyond the carry
+    bool faceOnGirl;     // the makeup layer sits on the girl under tag 666
+    bool faceCarried;    // G::MakeupLayer holds it
+    int partnerHolders;  // other holders of a carried partner, beyond the carry
     // After the frame that runs the clean-up:
     bool girlAlive;
     bool faceAlive;
@@ -26,18 +27,11 @@ const CarryCase kCases[] = {
     {"girl carried off-screen with her face", GirlAt::Carried, true, true, -1, false, false},
     {"girl still in the running scene with her face", GirlAt::InScene, true, true, -1, true, true},
     {"face carried alone", GirlAt::Nowhere, false, true, -1, false, false},
-    {"partner carried with two stray references", GirlAt::Nowhere, false, false, 2, false, false},
+    {"partner carried and held twice elsewhere", GirlAt::Nowhere, false, false, 2, false, false},
     {"girl in the scene, face carried apart", GirlAt::InScene, false, true, 0, true, false},
 };
 
-class MenuHomeBack : public MenuTest {
-  protected:
-    // A carried layer: retained by its carrier, as a scene that hands it on does.
-    static engine::Node* carry(engine::Node* node) {
-        node->retain();
-        return node;
-    }
-};
+class MenuHomeBack : public MenuTest {};
 
 }  // namespace
 
@@ -51,19 +45,20 @@ TEST_F(MenuHomeBack, CarriedLayersGoWithoutFreeingWhatTheSceneStillHolds) {
         if (c.girl != GirlAt::Nowhere) {
             SpriteLayer* model = SpriteLayer::create();
             if (c.girl == GirlAt::InScene) root->addChild(model);
-            G::Model = carry(model);
+            G::Model.carry(model);
             girl = model;
         }
         if (c.faceCarried || c.faceOnGirl) {
             Layer* makeup = Layer::create();
             if (c.faceOnGirl) G::Model->addChild(makeup, 1000, G::tagLayerMakeup);
-            if (c.faceCarried) G::MakeupLayer = carry(makeup);
+            if (c.faceCarried) G::MakeupLayer.carry(makeup);
             face = makeup;
         }
-        if (c.partnerExtras >= 0) {
+        std::vector<engine::RefPtr<engine::Node>> partnerHolders;
+        if (c.partnerHolders >= 0) {
             SpriteLayer* other = SpriteLayer::create();
-            G::AnotherModel = carry(other);
-            for (int i = 0; i < c.partnerExtras; ++i) other->retain();
+            G::AnotherModel.carry(other);
+            for (int i = 0; i < c.partnerHolders; ++i) partnerHolders.emplace_back(other);
             partner = other;
         }
         drain();  // the creations' own deferred releases
@@ -75,11 +70,15 @@ TEST_F(MenuHomeBack, CarriedLayersGoWithoutFreeingWhatTheSceneStillHolds) {
         ASSERT_TRUE(answerAlert(AlertAnswer::Yes));
         wait(0.25);  // the clean-up has run, and the frame it ran in has ended
 
-        EXPECT_EQ(G::Model, nullptr);
-        EXPECT_EQ(G::MakeupLayer, nullptr);
-        EXPECT_EQ(G::AnotherModel, nullptr);
+        EXPECT_FALSE(G::Model);
+        EXPECT_FALSE(G::MakeupLayer);
+        EXPECT_FALSE(G::AnotherModel);
         EXPECT_EQ(static_cast<bool>(girl), c.girlAlive);
         EXPECT_EQ(static_cast<bool>(face), c.faceAlive);
+        if (engine::Node* held = partner.get()) {
+            EXPECT_EQ(held->getReferenceCount(), c.partnerHolders) << "only its holders'";
+        }
+        partnerHolders.clear();
         EXPECT_FALSE(partner);
         if (engine::Node* standing = girl.get()) {
             EXPECT_EQ(standing->getReferenceCount(), 1) << "only its parent's";
@@ -116,7 +115,7 @@ TEST_F(MenuHomeBack, TheRoadHomeRunsThroughTheLoadingSceneWithTheCrossPromotionA
     steps(1);
     SpriteLayer* model = SpriteLayer::create();
     root->addChild(model);
-    G::Model = carry(model);
+    G::Model.carry(model);
     engine::WeakRef<engine::Node> girl(model);
     int homes = 0;
     MenuAttributes extras;
@@ -134,7 +133,7 @@ TEST_F(MenuHomeBack, TheRoadHomeRunsThroughTheLoadingSceneWithTheCrossPromotionA
     engine::Director& director = engine::Director::instance();
     EXPECT_EQ(director.getRunningScene()->getModuleName(), "scene_loading");
     EXPECT_FALSE(girl) << "went with the scene it stood in";
-    EXPECT_EQ(G::Model, nullptr);
+    EXPECT_FALSE(G::Model);
     wait(1.6);
     const std::vector<std::string>& requests = native::AdService::instance().requests();
     ASSERT_FALSE(requests.empty());

@@ -115,4 +115,20 @@ engine::Image makePicture(int width, int height, const Colour& c, const std::str
     return image;
 }
 
+void drawEyes(engine::Image& image, const Eyes& eyes, const Colour& iris) {
+    const double r = std::max(1.0, eyes.radius);
+    for (double cx : {eyes.leftX, eyes.rightX}) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - eyes.y) / r;
+                if (d > 1) continue;
+                // White of the eye, the iris, and a dark pupil in its middle.
+                Colour c = d > 0.6 ? Colour{250, 250, 250} : (d > 0.3 ? iris : Colour{30, 30, 40});
+                if (d > 0.9) c = {90, 60, 60};  // the outline
+                image.setPixel(x, y, engine::premultipliedPixel(c.r, c.g, c.b, 255));
+            }
+        }
+    }
+}
+
 }  // namespace assetgen

@@ -18,4 +18,11 @@ Colour colourFor(const std::string& path);
 engine::Image makePicture(int width, int height, const Colour& colour, const std::string& shape,
                           const std::string& label);
 
+// Two open eyes drawn over a picture (a face's own eyes): centres (leftX, y) and
+// (rightX, y) in pixels from the top-left corner.
+struct Eyes {
+    double leftX = 0, rightX = 0, y = 0, radius = 0;
+};
+void drawEyes(engine::Image& image, const Eyes& eyes, const Colour& iris);
+
 }  // namespace assetgen

@@ -101,8 +101,21 @@ class Writer {
         std::string kind = r.option("kind", "");
         if (ext == "png" || ext == "jpg" || ext == "jpeg") {
             int w = r.width > 0 ? r.width : 64, h = r.height > 0 ? r.height : 64;
-            return picture(r.path, makePicture(w, h, colour, r.shape.empty() ? "rounded" : r.shape,
-                                               r.option("label", stem)));
+            const std::string shape = r.shape.empty() ? "rounded" : r.shape;
+            engine::Image image = makePicture(w, h, colour, shape, r.option("label", stem));
+            if (const std::string spec = r.option("eyes", ""); !spec.empty()) {
+                Eyes eyes;
+                char end = 0;
+                if (std::sscanf(spec.c_str(), "%lf,%lf,%lf,%lf%c", &eyes.leftX, &eyes.rightX,
+                                &eyes.y, &eyes.radius, &end) != 4) {
+                    std::fprintf(stderr, "%s: eyes=%s is not LX,RX,Y,R\n", r.source.c_str(),
+                                 spec.c_str());
+                    return false;
+                }
+                // A clear picture is a pair of pupils in its own colour; a face has brown eyes.
+                drawEyes(image, eyes, shape == "clear" ? colour : Colour{120, 80, 45});
+            }
+            return picture(r.path, image);
         }
         if (ext == "mp3" || ext == "wav" || ext == "ogg" || ext == "m4a" || ext == "caf")
             return put(r.path, makeSilentWav());

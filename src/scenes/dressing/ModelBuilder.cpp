@@ -4,10 +4,24 @@
 
 namespace model_builder {
 
+namespace {
+
+const ModelBuilderTable& builder() {
+    return shell::ModuleRegistry::instance().table<ModelBuilderTable>(kModule);
+}
+
+}  // namespace
+
+void createModelLayer(SpriteLayer* layer) {
+    if (const auto& create = builder().createModelLayer) create(layer);
+}
+
 void initModelLayerWithMakeup(engine::Node* modelLayer, engine::Node* makeupLayer) {
-    const ModelBuilderTable& builder =
-        shell::ModuleRegistry::instance().table<ModelBuilderTable>(kModule);
-    if (builder.initModelLayerWithMakeup) builder.initModelLayerWithMakeup(modelLayer, makeupLayer);
+    if (const auto& init = builder().initModelLayerWithMakeup) init(modelLayer, makeupLayer);
+}
+
+void closedEyesLayerWinking(engine::Node* modelLayer) {
+    if (const auto& wink = builder().closedEyesLayerWinking) wink(modelLayer);
 }
 
 }  // namespace model_builder

@@ -11,8 +11,7 @@ void applyDetachRule() {
     if (!G::Model) return;
     engine::Node* makeup = G::Model->getChildByTag(G::tagLayerMakeup);
     if (!makeup) return;
-    G::MakeupLayer = makeup;
-    makeup->retain();
+    G::MakeupLayer.carry(makeup);
     G::Model->removeChild(makeup, true);
 }
 
@@ -20,7 +19,8 @@ void applyAttachRule() {
     if (!G::MakeupLayer || !G::Model) return;
     if (G::Model->getChildByTag(G::tagLayerMakeup)) return;
     // The station still leaves when the builder is missing: the error handler logs it.
-    engine::guarded([] { model_builder::initModelLayerWithMakeup(G::Model, G::MakeupLayer); });
+    engine::guarded(
+        [] { model_builder::initModelLayerWithMakeup(G::Model.get(), G::MakeupLayer.get()); });
 }
 
 }  // namespace scene_map

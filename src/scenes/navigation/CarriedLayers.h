@@ -5,9 +5,9 @@
 
 namespace scene_map {
 
-// When the carried model wears the makeup layer, takes it off: it becomes
-// G::MakeupLayer with one more reference (the station that re-parents it drops that
-// one) and leaves the model with its actions stopped. Otherwise nothing changes.
+// When the carried model wears the makeup layer, takes it off: G::MakeupLayer carries
+// it (the station that re-parents it lets the slot go) and it leaves the model with its
+// actions stopped. Otherwise nothing changes.
 void applyDetachRule();
 
 // When a makeup layer and a model are carried and the model does not wear it, puts it

@@ -8,6 +8,7 @@
 #include "core/DevicePickers.h"
 #include "core/GameState.h"
 #include "core/Log.h"
+#include "core/ModuleNames.h"
 #include "core/SceneModule.h"
 #include "core/SoundWrapper.h"
 #include "engine/Action.h"
@@ -19,6 +20,7 @@
 #include "layers/ButtonLayer.h"
 #include "layers/Layer.h"
 #include "layers/SpriteLayer.h"
+#include "scenes/navigation/ChooserLook.h"
 #include "scenes/navigation/SceneChange.h"
 #include "scenes/navigation/WindowAnimations.h"
 #include "scenes/navigation/WindowBoard.h"
@@ -27,83 +29,6 @@
 namespace characters {
 
 namespace {
-
-// --- tags, z orders and priorities ----------------------------------------------------
-constexpr int kBackgroundTag = 3200;
-constexpr int kTapEmitterTag = 5000;
-int frameTag(int k) {
-    return 3099 + k;
-}
-int backTag(int k) {
-    return 2999 + k;
-}
-int tapAreaTag(int k) {
-    return 7999 + k;
-}
-int smallTag(int k) {
-    return 5000 + k;
-}
-int bigTag(int k) {
-    return 7000 + k;
-}
-int plateTag(int k) {
-    return 3300 + k;
-}
-int girlTag(int k) {
-    return 1000 + k;
-}
-
-constexpr int kFrameZ = 104;
-constexpr int kDoorZ = 103;
-constexpr int kOpenDoorZ = 70;  // behind the girl
-constexpr int kTapAreaZ = 300;
-constexpr int kSmallZ = 122;
-constexpr int kBigZ = 222;
-constexpr int kPlateZ = 113;
-constexpr int kTapEmitterZ = 103;
-int backZ(int k) {
-    return 1 + k;
-}
-int girlZ(int k) {
-    return 80 + k;
-}
-
-constexpr int kTapAreaPriority = 120;
-int platePriority(int k) {
-    return k == 1 ? 110 : (k == 2 ? 111 : 112);
-}
-
-// Tags of the actions that a snap shut or a choice cancels.
-constexpr int kDoorWorkTag = 4101;     // a door's swing and its z change
-constexpr int kWobbleStartTag = 4102;  // a plate's pending wobble start
-constexpr int kTouchSwitchTag = 4103;  // the root's pending touch on and off
-
-// --- sounds ---------------------------------------------------------------------------
-const char* const kPressSound = "sfx/common/menu-item-click.mp3";
-const char* const kMusic = "sfx/bgs/dressup.mp3";
-const char* const kGreeting = "sfx/charactor/1.mp3";
-std::string voice(int k) {
-    return "sfx/charactor/c" + std::to_string(k) + ".mp3";
-}
-
-// --- times ----------------------------------------------------------------------------
-constexpr double kGreetingDelay = 0.5;
-constexpr double kTouchOffOnEnter = 6.0;
-constexpr double kWobbleDelay = 0.2;
-constexpr double kTouchOffAfterOpening = 0.2;
-constexpr double kTouchOnAfterOpening = 1.0;
-constexpr double kTouchOnAfterFirstWindowOpening = 2.0;
-constexpr double kOpenDoorZDelay = 0.1;
-constexpr double kGirlClosedScale = 0.7;
-constexpr double kBigOverWindowScale = 0.22;
-constexpr double kBigFinalScale = 0.7;
-constexpr double kFadeOthersAt = 1.0;
-constexpr double kFadeSeconds = 0.5;
-constexpr double kGroupMoveAt = 1.5;
-constexpr double kGroupMoveSeconds = 1.0;
-constexpr double kBigGrowAt = 3.0;
-constexpr double kBigGrowSeconds = 1.0;
-constexpr double kSceneChangeAt = 5.0;
 
 // A call `seconds` from now, as an action that can be found again by its tag.
 engine::Action* after(double seconds, std::function<void()> fn, int tag = -1) {
@@ -122,7 +47,7 @@ void stopTagged(engine::Node* node, int tag) {
 // The root layer of the window chooser, with the operations of its windows.
 class CharacterChoiceLayer : public Layer {
   public:
-    static CharacterChoiceLayer* create();
+    static CharacterChoiceLayer* create(const ChooserLook& look);
 
     // The choice of window k after a tap at (x, y): the first closes the doors about
     // their centres, the second about their corners.
@@ -161,9 +86,12 @@ class CharacterChoiceLayer : public Layer {
     void endHeldPress(double x, double y);
 
     SpriteLayer* piece(int tag) const { return dynamic_cast<SpriteLayer*>(getChildByTag(tag)); }
-    engine::Node* rightDoor(int k) const { return getChildByTag(windowOffsets(k).rightDoorTag); }
-    engine::Node* leftDoor(int k) const { return getChildByTag(windowOffsets(k).leftDoorTag); }
+    engine::Node* rightDoor(int k) const { return getChildByTag(look_.window(k).rightDoorTag); }
+    engine::Node* leftDoor(int k) const { return getChildByTag(look_.window(k).leftDoorTag); }
 
+    explicit CharacterChoiceLayer(const ChooserLook& look) : look_(look) {}
+
+    const ChooserLook& look_;  // a registry entry's, alive for the whole run
     WindowBoard board_;
     std::array<engine::RefPtr<engine::Action>, kWindows> rotatestate_{};  // rotatestate1..4
 };
@@ -187,18 +115,18 @@ std::string girlFile(int k, const char* suffix) {
 
 }  // namespace
 
-CharacterChoiceLayer* CharacterChoiceLayer::create() {
-    auto* layer = new CharacterChoiceLayer();
+CharacterChoiceLayer* CharacterChoiceLayer::create(const ChooserLook& look) {
+    auto* layer = new CharacterChoiceLayer(look);
     layer->build();
     return layer;
 }
 
 void CharacterChoiceLayer::build() {
     // Only the tap areas and name plates built here take the press sound.
-    ButtonLayer::classSettings().defaultTouchSound = kPressSound;
+    ButtonLayer::classSettings().defaultTouchSound = look_.sounds.press;
     if (engine::ParticleSystem* emitter = createTapParticle()) {
         emitter->stopSystem();
-        addChild(emitter, kTapEmitterZ, kTapEmitterTag);
+        addChild(emitter, look_.z.tapEmitter, look_.tags.tapEmitter);
     }
     enableKeypadHandling(true);
     layout(pieces());
@@ -228,27 +156,27 @@ LayoutList CharacterChoiceLayer::pieces() {
     };
 
     LayoutList list;
-    list.push_back(entry(SpriteLayer::kClass, kBackgroundTag, 0, -1,
-                         G::iOSValue<std::string>("images/selection/background/2_iphone4.png",
-                                                  "images/selection/background/2_iphone5.png",
-                                                  "images/selection/background/2_ipad.png"),
-                         {0, 0}));
+    list.push_back(entry(
+        SpriteLayer::kClass, look_.tags.background, 0, -1,
+        G::iOSValue<std::string>(look_.pictures.backgroundIphone4, look_.pictures.backgroundIphone5,
+                                 look_.pictures.backgroundIpad),
+        {0, 0}));
     for (int k = 1; k <= kWindows; ++k) {
-        const WindowOffsets& w = windowOffsets(k);
-        list.push_back(entry(SpriteLayer::kClass, frameTag(k), kFrameZ, -1,
-                             "images/selection/window/1.png", offset(frame, w.X, w.Y.pick())));
+        const WindowOffsets& w = look_.window(k);
+        list.push_back(entry(SpriteLayer::kClass, look_.frameTag(k), look_.z.frame, -1,
+                             look_.pictures.frame, offset(frame, w.X, w.Y.pick())));
     }
     for (int k = 1; k <= kWindows; ++k) {
-        const WindowOffsets& w = windowOffsets(k);
-        list.push_back(entry(SpriteLayer::kClass, backTag(k), backZ(k), -1,
-                             "images/selection/window/2.png", offset(back, w.X, w.Y.pick())));
+        const WindowOffsets& w = look_.window(k);
+        list.push_back(entry(SpriteLayer::kClass, look_.backTag(k), look_.backZ(k), -1,
+                             look_.pictures.back, offset(back, w.X, w.Y.pick())));
     }
     for (int k = 1; k <= kWindows; ++k) {
-        const WindowOffsets& w = windowOffsets(k);
-        list.push_back(entry(SpriteLayer::kClass, w.rightDoorTag, kDoorZ, -1,
-                             "images/selection/window/closeR.png", offset(right, w.X, w.Y.pick())));
-        list.push_back(entry(SpriteLayer::kClass, w.leftDoorTag, kDoorZ, -1,
-                             "images/selection/window/closeL.png", offset(left, w.X, w.Y.pick())));
+        const WindowOffsets& w = look_.window(k);
+        list.push_back(entry(SpriteLayer::kClass, w.rightDoorTag, look_.z.door, -1,
+                             look_.pictures.rightDoor, offset(right, w.X, w.Y.pick())));
+        list.push_back(entry(SpriteLayer::kClass, w.leftDoorTag, look_.z.door, -1,
+                             look_.pictures.leftDoor, offset(left, w.X, w.Y.pick())));
     }
     auto tapHandlerFor = [this](int k, bool fromTapArea) {
         return [this, k, fromTapArea](Layer*, double x, double y) {
@@ -256,28 +184,30 @@ LayoutList CharacterChoiceLayer::pieces() {
         };
     };
     for (int k = 1; k <= kWindows; ++k) {
-        const WindowOffsets& w = windowOffsets(k);
-        LayoutEntry area = entry(ButtonLayer::kClass, tapAreaTag(k), kTapAreaZ, kTapAreaPriority,
-                                 "images/selection/window/c1.png", offset(back, w.TX, w.TY.pick()));
+        const WindowOffsets& w = look_.window(k);
+        LayoutEntry area = entry(ButtonLayer::kClass, look_.tapAreaTag(k), look_.z.tapArea,
+                                 look_.priorities.tapArea, look_.pictures.tapArea,
+                                 offset(back, w.TX, w.TY.pick()));
         area.attributes.minClickInterval = 1;
         area.attributes.touchBeganHandler = tapHandlerFor(k, true);
         list.push_back(std::move(area));
     }
     for (int k = 1; k <= kWindows; ++k) {
-        const WindowOffsets& w = windowOffsets(k);
-        list.push_back(entry(SpriteLayer::kClass, smallTag(k), kSmallZ, -1,
+        const WindowOffsets& w = look_.window(k);
+        list.push_back(entry(SpriteLayer::kClass, look_.smallTag(k), look_.z.small, -1,
                              numberedPicture("small", k), offset(small, w.X, w.Y.pick())));
     }
     for (int k = 1; k <= kWindows; ++k) {
-        LayoutEntry portrait = entry(SpriteLayer::kClass, bigTag(k), kBigZ, -1,
+        LayoutEntry portrait = entry(SpriteLayer::kClass, look_.bigTag(k), look_.z.big, -1,
                                      numberedPicture("big", k), offset(big, 0, 150));
         portrait.visible = false;
         list.push_back(std::move(portrait));
     }
     for (int k = 1; k <= kWindows; ++k) {
-        const WindowOffsets& w = windowOffsets(k);
-        LayoutEntry plate = entry(ButtonLayer::kClass, plateTag(k), kPlateZ, platePriority(k),
-                                  numberedPicture("brand", k), offset(brand, w.PX, w.PY.pick()));
+        const WindowOffsets& w = look_.window(k);
+        LayoutEntry plate =
+            entry(ButtonLayer::kClass, look_.plateTag(k), look_.z.plate, look_.platePriority(k),
+                  numberedPicture("brand", k), offset(brand, w.PX, w.PY.pick()));
         if (k == 1) plate.scale = G::iOSValue(0.60, 1.0, 1.0);
         plate.attributes.minClickInterval = 1;
         plate.attributes.touchBeganHandler = tapHandlerFor(k, false);
@@ -294,10 +224,10 @@ void CharacterChoiceLayer::addGirls() {
         engine::Armature* girl = engine::Armature::create(name);
         if (!girl) continue;
         girl->getAnimation()->playWithIndex(0);
-        const WindowOffsets& w = windowOffsets(k);
-        girl->setScale(kGirlClosedScale);
+        const WindowOffsets& w = look_.window(k);
+        girl->setScale(look_.scales.girlClosed);
         girl->setPosition(w.GX.pick(), w.GY.pick());
-        addChild(girl, girlZ(k), girlTag(k));
+        addChild(girl, look_.girlZ(k), look_.girlTag(k));
     }
 }
 
@@ -314,22 +244,23 @@ void CharacterChoiceLayer::classOnEnter() {
     for (int k = 1; k <= kWindows; ++k) rotatestate_[k - 1].reset();
 
     sound::stopMusic(true);
-    sound::playMusic(kMusic, true);
+    sound::playMusic(look_.sounds.music, true);
     sound::stopAllEffects();
-    scheduleOnce([] { sound::playEffect(kGreeting); }, kGreetingDelay);
+    scheduleOnce([this] { sound::playEffect(look_.sounds.greeting); }, look_.times.greetingDelay);
 
     enableTouchDispatching(false);
-    switchTouchLater(kTouchOffOnEnter, true);
+    switchTouchLater(look_.times.touchOffOnEnter, true);
 
     for (int k = 1; k <= kWindows; ++k) {
-        const WindowOffsets& w = windowOffsets(k);
-        for (int tag : {girlTag(k), frameTag(k), backTag(k), w.rightDoorTag, w.leftDoorTag,
-                        smallTag(k), plateTag(k)}) {
-            if (engine::Node* node = getChildByTag(tag)) node->runAction(entryDrop(hopSeconds(k)));
+        const WindowOffsets& w = look_.window(k);
+        for (int tag : {look_.girlTag(k), look_.frameTag(k), look_.backTag(k), w.rightDoorTag,
+                        w.leftDoorTag, look_.smallTag(k), look_.plateTag(k)}) {
+            if (engine::Node* node = getChildByTag(tag))
+                node->runAction(entryDrop(look_.hopSeconds(k)));
         }
     }
     for (int k = 1; k <= kWindows; ++k)
-        if (engine::Node* plate = getChildByTag(plateTag(k))) JumpBrand(plate);
+        if (engine::Node* plate = getChildByTag(look_.plateTag(k))) JumpBrand(plate);
 }
 
 void CharacterChoiceLayer::classOnExit() {
@@ -342,7 +273,7 @@ void CharacterChoiceLayer::classOnExit() {
 bool CharacterChoiceLayer::tap(int k, bool fromTapArea, double x, double y) {
     engine::RefPtr<CharacterChoiceLayer> keepAlive(this);
     enableTouchDispatching(false);
-    sound::playEffect(voice(k));
+    sound::playEffect(look_.sounds.voice(k));
     const TapBranch branch = board_.branchFor(k);
     switch (branch) {
         case TapBranch::OpenFromSnapped:
@@ -366,9 +297,9 @@ bool CharacterChoiceLayer::tap(int k, bool fromTapArea, double x, double y) {
 }
 
 void CharacterChoiceLayer::commonOpening(int k, bool fromTapArea, TapBranch branch) {
-    if (engine::Node* plate = getChildByTag(plateTag(k)))
+    if (engine::Node* plate = getChildByTag(look_.plateTag(k)))
         plate->runAction(after(
-            kWobbleDelay, [this, k] { startWobble(k); }, kWobbleStartTag));
+            look_.times.wobbleDelay, [this, k] { startWobble(k); }, look_.tags.wobbleStart));
     for (int j = 1; j <= kWindows; ++j) {
         if (j == k) continue;
         stopWobble(j);
@@ -377,47 +308,50 @@ void CharacterChoiceLayer::commonOpening(int k, bool fromTapArea, TapBranch bran
     // Touch comes back for a moment, so that a press on the window's other control
     // can still choose; then it rests until the doors have swung.
     enableTouchDispatching(true);
-    switchTouchLater(kTouchOffAfterOpening, false);
+    switchTouchLater(look_.times.touchOffAfterOpening, false);
     const bool firstWindowArea = fromTapArea && k == 1 && branch == TapBranch::OpenFromInitial;
-    switchTouchLater(firstWindowArea ? kTouchOnAfterFirstWindowOpening : kTouchOnAfterOpening,
+    switchTouchLater(firstWindowArea ? look_.times.touchOnAfterFirstWindowOpening
+                                     : look_.times.touchOnAfterOpening,
                      true);
 }
 
 void CharacterChoiceLayer::switchTouchLater(double seconds, bool on) {
     runAction(after(
-        seconds, [this, on] { enableTouchDispatching(on); }, kTouchSwitchTag));
+        seconds, [this, on] { enableTouchDispatching(on); }, look_.tags.touchSwitch));
 }
 
 // --- the window family ------------------------------------------------------------------------
 
 void CharacterChoiceLayer::open(int k, engine::Action* right, engine::Action* left) {
-    if (engine::Node* small = getChildByTag(smallTag(k))) small->setVisible(false);
-    if (engine::Node* girl = getChildByTag(girlTag(k))) girl->setScale(1.0);
+    if (engine::Node* small = getChildByTag(look_.smallTag(k))) small->setVisible(false);
+    if (engine::Node* girl = getChildByTag(look_.girlTag(k))) girl->setScale(1.0);
     for (auto [door, swing] : {std::pair{rightDoor(k), right}, std::pair{leftDoor(k), left}}) {
         if (!door) continue;
-        swing->setTag(kDoorWorkTag);
+        swing->setTag(look_.tags.doorWork);
         door->runAction(swing);
         // A copy of the binding: clang 14 does not let a lambda capture a binding.
         engine::Node* swung = door;
         door->runAction(after(
-            kOpenDoorZDelay, [swung] { swung->setLocalZOrder(kOpenDoorZ); }, kDoorWorkTag));
+            look_.times.openDoorZDelay,
+            [swung, z = look_.z.openDoor] { swung->setLocalZOrder(z); }, look_.tags.doorWork));
     }
 }
 
 void CharacterChoiceLayer::close(int k, engine::Action* right, engine::Action* left) {
     for (auto [door, swing] : {std::pair{rightDoor(k), right}, std::pair{leftDoor(k), left}}) {
         if (!door) continue;
-        swing->setTag(kDoorWorkTag);
+        swing->setTag(look_.tags.doorWork);
         door->runAction(swing);
-        door->setLocalZOrder(kDoorZ);
+        door->setLocalZOrder(look_.z.door);
     }
     runAction(after(kDoorSeconds, [this, k] {
-        if (engine::Node* girl = getChildByTag(girlTag(k))) girl->setScale(kGirlClosedScale);
-        engine::Node* portrait = getChildByTag(bigTag(k));
+        if (engine::Node* girl = getChildByTag(look_.girlTag(k)))
+            girl->setScale(look_.scales.girlClosed);
+        engine::Node* portrait = getChildByTag(look_.bigTag(k));
         if (!portrait) return;
         const engine::Vec2 small = selectionPoint("small", 1);
-        const WindowOffsets& w = windowOffsets(k);
-        portrait->setScale(kBigOverWindowScale);
+        const WindowOffsets& w = look_.window(k);
+        portrait->setScale(look_.scales.bigOverWindow);
         portrait->setPosition(small.x + w.BX, small.y + w.BY.pick());
         portrait->setVisible(true);
     }));
@@ -426,36 +360,37 @@ void CharacterChoiceLayer::close(int k, engine::Action* right, engine::Action* l
 void CharacterChoiceLayer::resetModelDoor(int k) {
     const engine::Vec2 rightRecord = selectionPoint("window", 6);
     const engine::Vec2 leftRecord = selectionPoint("window", 7);
-    const WindowOffsets& w = windowOffsets(k);
-    const double y = restingDoorY(k);
+    const WindowOffsets& w = look_.window(k);
+    const double y = look_.restingDoorY(k);
     for (auto [door, record] :
          {std::pair{rightDoor(k), rightRecord}, std::pair{leftDoor(k), leftRecord}}) {
         if (!door) continue;
         // A swing still under way would undo the snap.
-        stopTagged(door, kDoorWorkTag);
+        stopTagged(door, look_.tags.doorWork);
         door->setAnchorPoint({0, 0});
-        door->setLocalZOrder(kDoorZ);
+        door->setLocalZOrder(look_.z.door);
         door->setScale(1.0, 1.0);
         door->setPosition(record.x + w.X, record.y + y);
     }
-    if (engine::Node* girl = getChildByTag(girlTag(k))) girl->setScale(kGirlClosedScale);
-    if (engine::Node* small = getChildByTag(smallTag(k))) small->setVisible(true);
+    if (engine::Node* girl = getChildByTag(look_.girlTag(k)))
+        girl->setScale(look_.scales.girlClosed);
+    if (engine::Node* small = getChildByTag(look_.smallTag(k))) small->setVisible(true);
     board_.snapped(k);
 }
 
 // --- name plates ----------------------------------------------------------------------------
 
 void CharacterChoiceLayer::startWobble(int k) {
-    engine::Node* plate = getChildByTag(plateTag(k));
+    engine::Node* plate = getChildByTag(look_.plateTag(k));
     if (!plate) return;
     rotatestate_[k - 1] = plate->runAction(RotateBrand());
 }
 
 void CharacterChoiceLayer::stopWobble(int k) {
-    engine::Node* plate = getChildByTag(plateTag(k));
+    engine::Node* plate = getChildByTag(look_.plateTag(k));
     if (!plate) return;
     // A wobble that is still to start is stopped too.
-    stopTagged(plate, kWobbleStartTag);
+    stopTagged(plate, look_.tags.wobbleStart);
     if (!rotatestate_[k - 1]) return;
     plate->stopAction(rotatestate_[k - 1].get());
     rotatestate_[k - 1].reset();
@@ -466,12 +401,13 @@ void CharacterChoiceLayer::stopWobble(int k) {
 
 void CharacterChoiceLayer::choose(int k, double x, double y, bool cornerPivot) {
     // The choice is final: no touch switch of an earlier opening may bring touch back.
-    stopTagged(this, kTouchSwitchTag);
-    if (auto* emitter = dynamic_cast<engine::ParticleSystem*>(getChildByTag(kTapEmitterTag))) {
+    stopTagged(this, look_.tags.touchSwitch);
+    if (auto* emitter =
+            dynamic_cast<engine::ParticleSystem*>(getChildByTag(look_.tags.tapEmitter))) {
         emitter->setPosition(convertToNodeSpace({x, y}));
         emitter->resetSystem();
     }
-    sound::playEffect(voice(k));
+    sound::playEffect(look_.sounds.voice(k));
     G::characterId = k;
     if (cornerPivot)
         modelClose1(k);
@@ -479,17 +415,17 @@ void CharacterChoiceLayer::choose(int k, double x, double y, bool cornerPivot) {
         modelClose(k);
     endHeldPress(x, y);
 
-    runAction(after(kFadeOthersAt, [this, k] { fadeOtherWindows(k); }));
-    runAction(after(kGroupMoveAt, [this, k] { moveChosenGroup(k); }));
-    runAction(after(kBigGrowAt, [this, k] {
-        engine::Node* portrait = getChildByTag(bigTag(k));
+    runAction(after(look_.times.fadeOthersAt, [this, k] { fadeOtherWindows(k); }));
+    runAction(after(look_.times.groupMoveAt, [this, k] { moveChosenGroup(k); }));
+    runAction(after(look_.times.bigGrowAt, [this, k] {
+        engine::Node* portrait = getChildByTag(look_.bigTag(k));
         if (!portrait) return;
         portrait->setVisible(true);
         portrait->runAction(engine::Spawn::createWith(
-            engine::ScaleTo::create(kBigGrowSeconds, kBigFinalScale),
-            engine::MoveBy::create(kBigGrowSeconds, windowOffsets(k).finalMove)));
+            engine::ScaleTo::create(look_.times.bigGrowSeconds, look_.scales.bigFinal),
+            engine::MoveBy::create(look_.times.bigGrowSeconds, look_.window(k).finalMove)));
     }));
-    runAction(after(kSceneChangeAt, [this] { releaseResouce(); }));
+    runAction(after(look_.times.sceneChangeAt, [this] { releaseResouce(); }));
 }
 
 void CharacterChoiceLayer::endHeldPress(double x, double y) {
@@ -505,31 +441,28 @@ void CharacterChoiceLayer::endHeldPress(double x, double y) {
 void CharacterChoiceLayer::fadeOtherWindows(int chosen) {
     for (int j = 1; j <= kWindows; ++j) {
         if (j == chosen) continue;
-        if (engine::Node* girl = getChildByTag(girlTag(j))) girl->setVisible(false);
-        const WindowOffsets& w = windowOffsets(j);
-        for (int tag :
-             {backTag(j), frameTag(j), smallTag(j), plateTag(j), w.rightDoorTag, w.leftDoorTag}) {
+        if (engine::Node* girl = getChildByTag(look_.girlTag(j))) girl->setVisible(false);
+        const WindowOffsets& w = look_.window(j);
+        for (int tag : {look_.backTag(j), look_.frameTag(j), look_.smallTag(j), look_.plateTag(j),
+                        w.rightDoorTag, w.leftDoorTag}) {
             SpriteLayer* holder = piece(tag);
             if (engine::Node* picture = holder ? holder->getSprite() : nullptr)
-                picture->runAction(engine::FadeOut::create(kFadeSeconds));
+                picture->runAction(engine::FadeOut::create(look_.times.fadeSeconds));
         }
     }
 }
 
 void CharacterChoiceLayer::moveChosenGroup(int k) {
-    const WindowOffsets& w = windowOffsets(k);
-    for (int tag : {girlTag(k), backTag(k), frameTag(k), smallTag(k), plateTag(k), w.rightDoorTag,
-                    w.leftDoorTag, bigTag(k)}) {
+    const WindowOffsets& w = look_.window(k);
+    for (int tag : {look_.girlTag(k), look_.backTag(k), look_.frameTag(k), look_.smallTag(k),
+                    look_.plateTag(k), w.rightDoorTag, w.leftDoorTag, look_.bigTag(k)}) {
         if (engine::Node* node = getChildByTag(tag))
-            node->runAction(engine::MoveBy::create(kGroupMoveSeconds, w.groupMove));
+            node->runAction(engine::MoveBy::create(look_.times.groupMoveSeconds, w.groupMove));
     }
 }
 
 void CharacterChoiceLayer::releaseResouce() {
-    if (G::MakeupLayer) {
-        G::MakeupLayer->release();
-        G::MakeupLayer = nullptr;
-    }
+    G::MakeupLayer.letGo();
     cclog("****************__G__characterId***********=%d", G::characterId);
     // The girl is read when the loading scene goes on, not now.
     engine::Director::instance().replaceScene(navigation::loadingSceneFor(
@@ -537,7 +470,7 @@ void CharacterChoiceLayer::releaseResouce() {
         [] {
             shell::SceneArgs args;
             args.characterId = G::characterId;
-            return shell::createScene("scene_map", args);
+            return shell::createScene(module_names::kSceneMap, args);
         },
         ""));
 }
@@ -546,15 +479,19 @@ void CharacterChoiceLayer::releaseResouce() {
 
 namespace scene_characters14 {
 
-engine::Scene* create() {
+engine::Scene* create(const characters::ChooserLook& look) {
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(characters::CharacterChoiceLayer::create());
+    scene->addChild(characters::CharacterChoiceLayer::create(look));
     return scene;
 }
 
+engine::Scene* create() {
+    return create(characters::characters14Look());
+}
+
 namespace {
-const bool registered =
-    shell::registerScene("scene_characters14", [](const shell::SceneArgs&) { return create(); });
+const bool registered = shell::registerScene(module_names::kSceneCharacters14,
+                                             [](const shell::SceneArgs&) { return create(); });
 }
 
 }  // namespace scene_characters14

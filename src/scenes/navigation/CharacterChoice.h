@@ -8,9 +8,15 @@ namespace engine {
 class Scene;
 }
 
+namespace characters {
+struct ChooserLook;
+}
+
 namespace scene_characters14 {
 
-// A new scene whose only child is the root layer, ready to run.
+// A new scene whose only child is the root layer, ready to run, in the chooser's own
+// look or in another entry's (a chooser variant registers one of these).
 engine::Scene* create();
+engine::Scene* create(const characters::ChooserLook& look);
 
 }  // namespace scene_characters14

@@ -179,8 +179,8 @@ shell::SceneArgs nextSceneArgs(NextScene next, std::optional<int> characterId) {
     shell::SceneArgs args;
     if (next == NextScene::Partner) return args;  // the partner choice takes no arguments
     args.characterId = characterId;
-    engine::Node* makeup = G::MakeupLayer;
-    engine::Node* model = G::Model;
+    engine::Node* makeup = G::MakeupLayer.get();
+    engine::Node* model = G::Model.get();
     switch (next) {
         case NextScene::Spa:
             args.fromMap = false;

@@ -1,7 +1,8 @@
 #pragma once
-// Where the pieces of each character window go: the offsets of window k from the
-// data module's selection records, the tags of its doors, where its big portrait
-// shows over the closed window, and how far the chosen window travels.
+// Where the pieces of a character window go: its offsets from the data module's
+// selection records, the tags of its doors, where its big portrait shows over the
+// closed window, and how far the chosen window travels. A chooser's look holds one
+// for each window (ChooserLook.h).
 //
 // Pairs are (iphone, ipad) values. The pieces that drop in are laid out 950 above
 // their resting place: a piece's resting y is its layout y - 950.
@@ -32,14 +33,5 @@ struct WindowOffsets {
 };
 
 inline constexpr double kDropHeight = 950;
-
-// Window k, 1..4: 1 and 2 in the upper row, 1 and 3 on the left.
-const WindowOffsets& windowOffsets(int k);
-
-// The offset of a door's resting bottom-left corner from its record: Y - 950.
-double restingDoorY(int k);
-
-// Hop time of window k's entry drop: 2.0, 2.5, 3.0, 3.5 s.
-double hopSeconds(int k);
 
 }  // namespace characters

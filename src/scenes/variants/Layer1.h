@@ -1,18 +1,15 @@
 #pragma once
-// `Layer1`, the earlier `Layer`, which registers under the name `Layer`: nothing loads
-// it, and selected in the registry it stands in for the live class. It differs only in
-// a few values: the idle callback comes after 5 s instead of 7, the hit rectangle is
-// never shifted (no touchHitOffset), it has no name, and the strict transparent-pixel
-// test is handed the touch point in world coordinates, unconverted.
+// `Layer1`, the earlier `Layer`, a variant of the class module "Layer": nothing loads it,
+// and selected in the registry it stands in for the live class. It is the live class
+// with a few values of its own: the idle callback comes after 5 s instead of 7, the hit
+// rectangle is never shifted (no touchHitOffset), it has no name, and the strict
+// transparent-pixel test is handed the touch point in world coordinates, unconverted.
 
-#include "layers/Layer.h"
+#include "layers/LayerClass.h"
 
-class Layer1 : public Layer {
-  public:
-    static constexpr const char* kVariant = "Layer1";
-    static const LayerClass kClass;  // named "Layer"
-    static Layer1* create();
-    Layer1();
+namespace Layer1 {
 
-    bool touchHit(double x, double y) override;
-};
+inline constexpr const char* kVariant = "Layer1";
+extern const LayerClass kClass;  // named "Layer"
+
+}  // namespace Layer1

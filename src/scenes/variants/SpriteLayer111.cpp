@@ -1,45 +1,27 @@
 #include "scenes/variants/SpriteLayer111.h"
 
 #include "layers/LayerClassModules.h"
-#include "scenes/variants/ScopedValue.h"
+#include "layers/SpriteLayer.h"
 
 namespace {
 
+// The earlier class's differences from the live one.
+constexpr SpriteLayer::SpriteOptions kOptions{
+    .capPictures = false, .bandDrag = false, .keepsLastTouch = false};
+
 Layer* makeSpriteLayer111() {
-    return SpriteLayer_111::create();
+    SpriteLayer* layer = SpriteLayer::create();
+    layer->spriteOptions = kOptions;
+    return layer;
 }
 
 }  // namespace
 
-const LayerClass SpriteLayer_111::kClass{"SpriteLayer", &makeSpriteLayer111};
+namespace SpriteLayer_111 {
 
-SpriteLayer_111* SpriteLayer_111::create() {
-    return new SpriteLayer_111();
-}
+const LayerClass kClass{"SpriteLayer", &makeSpriteLayer111};
 
-SpriteLayer_111* SpriteLayer_111::create(const PictureSource& picture) {
-    SpriteLayer_111* layer = create();
-    layer->setSprite(picture);
-    return layer;
-}
-
-SpriteLayer_111* SpriteLayer_111::create(double width, double height) {
-    SpriteLayer_111* layer = create();
-    layer->setContentSize({width, height});
-    return layer;
-}
-
-bool SpriteLayer_111::classOnTouchBegan(double x, double y) {
-    const bool taken = SpriteLayer::classOnTouchBegan(x, y);
-    lastTouchPoint.reset();
-    return taken;
-}
-
-void SpriteLayer_111::classOnTouchMoved(double x, double y) {
-    // The live moved step as it is for a layer without the band.
-    ScopedValue<bool> noBand(inside, false);
-    SpriteLayer::classOnTouchMoved(x, y);
-}
+}  // namespace SpriteLayer_111
 
 namespace {
 const bool registered = layer_classes::registerClass(

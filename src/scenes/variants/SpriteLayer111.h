@@ -1,23 +1,16 @@
 #pragma once
-// `SpriteLayer_111`, the earlier `SpriteLayer`, which registers under the name
-// `SpriteLayer`: nothing loads it, and selected in the registry it stands in for the
-// live class. It has no cap pictures (setCapSptire, setCapSptire1) and no free drag in
-// a band: a layer with `inside` set drags as one without, `Layer`'s moved step runs for
-// it, and it keeps no last touch point.
+// `SpriteLayer_111`, the earlier `SpriteLayer`, a variant of the class module
+// "SpriteLayer": nothing loads it, and selected in the registry it stands in for the
+// live class. It is the live class without cap pictures (setCapSptire, setCapSptire1
+// log and do nothing) and without the free drag in a band: a layer with `inside` set
+// drags as one without, `Layer`'s moved step runs for it, and it keeps no last touch
+// point.
 
-#include "layers/SpriteLayer.h"
+#include "layers/LayerClass.h"
 
-class SpriteLayer_111 : public SpriteLayer {
-  public:
-    static constexpr const char* kVariant = "SpriteLayer_111";
-    static const LayerClass kClass;  // named "SpriteLayer"
-    static SpriteLayer_111* create();
-    static SpriteLayer_111* create(const PictureSource& picture);
-    static SpriteLayer_111* create(double width, double height);
+namespace SpriteLayer_111 {
 
-    void setCapSptire(const PictureSource& picture) = delete;
-    void setCapSptire1(const PictureSource& picture) = delete;
+inline constexpr const char* kVariant = "SpriteLayer_111";
+extern const LayerClass kClass;  // named "SpriteLayer"
 
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchMoved(double x, double y) override;
-};
+}  // namespace SpriteLayer_111
