@@ -51,7 +51,8 @@ struct Stroke {
     engine::RefPtr<engine::Sprite> brush{softBrush()};
     double share = 0;
 
-    explicit Stroke(Kind kind) {
+    // reportShare: the behaviour reads the share at the release, as the stations ask.
+    Stroke(Kind kind, bool reportShare) {
         layer->scratchOut = kind == kErase;
         layer->scratchSprite = solidPicture(kSide, engine::premultipliedPixel(200, 120, 90, 255));
         layer->setupScratch();
@@ -60,7 +61,9 @@ struct Stroke {
         tool->setContentSize({20, 20});
         tool->toolPointLocal = Vec2(10, 10);
         config_tools::performScratch(
-            tool.get(), layer.get(), kind == kErase, brush.get(), [this](double s) { share = s; },
+            tool.get(), layer.get(), kind == kErase, brush.get(),
+            reportShare ? config_tools::PercentageCallback([this](double s) { share = s; })
+                        : config_tools::PercentageCallback(),
             kind == kBlend ? std::optional<double>(0.6) : std::nullopt);
     }
     // A touch across the layer: began, 100 moves along a diagonal wave, ended.
@@ -78,7 +81,7 @@ struct Stroke {
 
 // The stroke with the share at its end, as a station asks for it.
 void BM_StrokeOf100Points(benchmark::State& state) {
-    Stroke stroke(static_cast<Kind>(state.range(0)));
+    Stroke stroke(static_cast<Kind>(state.range(0)), true);
     int round = 0;
     for (auto _ : state) {
         stroke.run(++round);
@@ -92,9 +95,9 @@ BENCHMARK(BM_StrokeOf100Points)
     ->Arg(kBlend)
     ->Unit(benchmark::kMillisecond);
 
-// The share alone, right after such a stroke.
+// The share alone, right after such a stroke (the stroke itself reads none).
 void BM_ShareAfterStroke(benchmark::State& state) {
-    Stroke stroke(static_cast<Kind>(state.range(0)));
+    Stroke stroke(static_cast<Kind>(state.range(0)), false);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -103,11 +106,13 @@ void BM_ShareAfterStroke(benchmark::State& state) {
         benchmark::DoNotOptimize(stroke.layer->getPercentageTransparent());
     }
 }
+// A fixed count: each timed query waits for an untimed stroke a thousand times longer.
 BENCHMARK(BM_ShareAfterStroke)
     ->ArgName("erase0_paint1_blend2")
     ->Arg(kErase)
     ->Arg(kPaint)
     ->Arg(kBlend)
+    ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "core/RetainHelpers.h"
 
+#include <algorithm>
+
+#include "core/GameState.h"
 #include "engine/Node.h"
 
 namespace G {
@@ -10,6 +13,14 @@ namespace {
 int parentReferences(engine::Ref* object) {
     auto* node = dynamic_cast<engine::Node*>(object);
     return node && node->getParent() ? 1 : 0;
+}
+
+// The carry references the game-state slots hold on the object: theirs to drop.
+int carryReferences(engine::Ref* object) {
+    int held = 0;
+    for (const CarrySlot* slot : {&Model, &AnotherModel, &MakeupLayer})
+        if (slot->holdsCarry() && slot->get() == object) ++held;
+    return held;
 }
 
 // Drops references until `keep` remain once the frame ends: all but one at once,
@@ -25,14 +36,14 @@ void dropTo(engine::Ref* object, int keep) {
 
 bool toSingleRetain(engine::Ref* object) {
     if (!object || object->getReferenceCount() <= 0) return false;
-    // The one owner left is the parent when there is one: the same count, 1.
-    dropTo(object, 1);
+    // The one owner left is the parent when there is one; a slot's carry is kept too.
+    dropTo(object, std::max(1, parentReferences(object) + carryReferences(object)));
     return true;
 }
 
 void toZeroRetain(engine::Ref* object) {
     if (!object || object->getReferenceCount() <= 0) return;
-    dropTo(object, parentReferences(object));
+    dropTo(object, parentReferences(object) + carryReferences(object));
 }
 
 }  // namespace G

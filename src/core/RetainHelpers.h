@@ -4,7 +4,9 @@
 //
 // The reference a parent holds on its child is never theirs to drop: for a node that
 // still has a parent they drop only the other references, so that the node goes with
-// its parent and no parent ever keeps a freed child.
+// its parent and no parent ever keeps a freed child. Nor is a carry reference that a
+// game-state slot holds (core/CarrySlot.h): the slot drops it, so that it never drops
+// one twice. A hand-over needs neither helper: the slot's carry is the whole of it.
 
 namespace engine {
 class Ref;

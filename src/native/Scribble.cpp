@@ -13,7 +13,12 @@ using engine::PixelRect;
 using engine::Vec2;
 
 Scribble::Scribble(engine::Sprite* brush) : brush_(brush) {
-    if (brush) brushImage_ = engine::pictureOf(*brush);
+    if (!brush) return;
+    brushImage_ = engine::pictureOf(*brush);
+    brushAlpha_.reserve(static_cast<size_t>(brushImage_.width()) * brushImage_.height());
+    for (int y = 0; y < brushImage_.height(); ++y)
+        for (int x = 0; x < brushImage_.width(); ++x)
+            brushAlpha_.push_back(static_cast<uint8_t>(brushImage_.row(y)[x] >> 24));
 }
 
 void Scribble::setBrushType(ScribbleBrushType type, bool blending) {
@@ -41,56 +46,87 @@ void Scribble::saveCanvasTexture(engine::RenderTexture* target) {
 
 void Scribble::stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const Vec2& at, int strength,
                      PixelRect& changed) {
-    int bw = brushImage_.width(), bh = brushImage_.height();
-    int w = canvas.before.width(), h = canvas.before.height();
-    double left = at.x - bw / 2.0, top = at.y - bh / 2.0;
-    PixelRect box{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-                  static_cast<int>(std::ceil(left + bw)), static_cast<int>(std::ceil(top + bh))};
-    box = box.intersect({0, 0, w, h});
+    const int bw = brushImage_.width(), bh = brushImage_.height();
+    const int w = canvas.before.width(), h = canvas.before.height();
+    const double left = at.x - bw / 2.0, top = at.y - bh / 2.0;
+    // A target pixel takes the brush pixel under its centre: brush column
+    // floor(x + 0.5 - left), which for a whole x is x + kx (and the same for rows).
+    const int kx = static_cast<int>(std::floor(0.5 - left));
+    const int ky = static_cast<int>(std::floor(0.5 - top));
+    const PixelRect box = PixelRect{-kx, -ky, bw - kx, bh - ky}.intersect({0, 0, w, h});
     if (box.empty()) return;
+    if (strength != scaledStrength_) {
+        // The brush's alpha at this strength, for every alpha.
+        for (int a = 0; a < 256; ++a)
+            scaledAlpha_[a] = static_cast<uint8_t>((a * strength + 127) / 255);
+        scaledStrength_ = strength;
+    }
     for (int y = box.y0; y < box.y1; ++y) {
-        int by = static_cast<int>(std::floor(y + 0.5 - top));
-        if (by < 0 || by >= bh) continue;
-        const uint32_t* brushRow = brushImage_.row(by);
+        const uint8_t* brushRow = brushAlpha_.data() + static_cast<size_t>(y + ky) * bw + kx;
         uint8_t* cov = coverage.data() + static_cast<size_t>(y) * w;
-        for (int x = box.x0; x < box.x1; ++x) {
-            int bx = static_cast<int>(std::floor(x + 0.5 - left));
-            if (bx < 0 || bx >= bw) continue;
-            int c = (static_cast<int>(brushRow[bx] >> 24) * strength + 127) / 255;
-            if (c > cov[x]) cov[x] = static_cast<uint8_t>(c);
-        }
+        for (int x = box.x0; x < box.x1; ++x) cov[x] = std::max(cov[x], scaledAlpha_[brushRow[x]]);
     }
     changed = changed.unite(box);
 }
 
+namespace {
+
+// A picture as large as the target that shows its whole texture as it stands is
+// already placed: its texture's image is the placed picture.
+bool standsInPlace(const engine::Sprite& picture, const Image& target) {
+    const Image& image = picture.getTexture()->image();
+    const engine::Rect& rect = picture.getTextureRect();
+    const engine::Size& size = picture.getContentSize();
+    return !picture.isTextureRectRotated() && !picture.isFlippedX() && !picture.isFlippedY() &&
+           rect.origin.x == 0 && rect.origin.y == 0 && rect.size.width == image.width() &&
+           rect.size.height == image.height() && size.width == image.width() &&
+           size.height == image.height() && image.width() == target.width() &&
+           image.height() == target.height();
+}
+
+}  // namespace
+
 void Scribble::settle(Canvas& canvas, const PixelRect& r) {
     Image& out = canvas.target->mutableImage();
     int w = canvas.before.width();
-    bool havePicture = !canvas.picture.empty();
+    bool havePicture = canvas.placed != nullptr;
     for (int y = r.y0; y < r.y1; ++y) {
         const uint32_t* before = canvas.before.row(y);
-        const uint32_t* pic = havePicture ? canvas.picture.row(y) : nullptr;
+        const uint32_t* pic = havePicture ? canvas.placed->row(y) : nullptr;
         uint32_t* dst = out.row(y);
+        const uint8_t* erased = canvas.erased.data() + static_cast<size_t>(y) * w;
+        const uint8_t* painted = canvas.painted.data() + static_cast<size_t>(y) * w;
         for (int x = r.x0; x < r.x1; ++x) {
-            size_t i = static_cast<size_t>(y) * w + x;
-            int ce = canvas.erased[i], cp = canvas.painted[i];
+            const int ce = erased[x], cp = painted[x];
             if (ce == 0 && cp == 0) continue;
-            uint32_t v = before[x];
+            const uint32_t v = before[x];
+            const int keep = 255 - ce;
+            // Each premultiplied channel alike: what the erasing leaves, then the
+            // picture in proportion to the paint's coverage.
+            auto left = [v, keep](int shift) {
+                return (static_cast<int>((v >> shift) & 0xff) * keep + 127) / 255;
+            };
             uint32_t result = 0;
-            for (int shift = 0; shift <= 24; shift += 8) {
-                int value = static_cast<int>((v >> shift) & 0xff);
-                value = (value * (255 - ce) + 127) / 255;
-                if (cp > 0 && pic) {
-                    int p = static_cast<int>((pic[x] >> shift) & 0xff);
-                    if (blending_) {
-                        int pa = static_cast<int>(pic[x] >> 24);
-                        // The picture, at this coverage, over what is there.
-                        value = (p * cp + value * (255 * 255 - pa * cp) / 255 + 127) / 255;
-                    } else {
-                        value = (value * (255 - cp) + p * cp + 127) / 255;
-                    }
+            if (cp == 0 || !pic) {
+                for (int shift = 0; shift <= 24; shift += 8)
+                    result |= static_cast<uint32_t>(left(shift)) << shift;
+            } else if (!blending_) {
+                const uint32_t p = pic[x];
+                const int stays = 255 - cp;
+                for (int shift = 0; shift <= 24; shift += 8) {
+                    const int pc = static_cast<int>((p >> shift) & 0xff);
+                    result |= static_cast<uint32_t>((left(shift) * stays + pc * cp + 127) / 255)
+                              << shift;
                 }
-                result |= static_cast<uint32_t>(std::clamp(value, 0, 255)) << shift;
+            } else {
+                const uint32_t p = pic[x];
+                // The picture, at this coverage, over what is there.
+                const int under = 255 * 255 - static_cast<int>(p >> 24) * cp;
+                for (int shift = 0; shift <= 24; shift += 8) {
+                    const int pc = static_cast<int>((p >> shift) & 0xff);
+                    const int value = (pc * cp + left(shift) * under / 255 + 127) / 255;
+                    result |= static_cast<uint32_t>(std::clamp(value, 0, 255)) << shift;
+                }
             }
             dst[x] = result;
         }
@@ -105,10 +141,16 @@ void Scribble::paint(engine::Sprite* picture, engine::RenderTexture* target,
     bool erasing = type_ == eScribbleBrushTypeEaser;
     if (!erasing) {
         if (!picture || !picture->getTexture()) return;
-        if (canvas.pictureOf != picture) {
+        if (canvas.pictureOf != picture && standsInPlace(*picture, canvas.before)) {
+            canvas.pictureOf = picture;
+            canvas.placedTexture = picture->getTexture();
+            canvas.placed = &canvas.placedTexture->image();
+        } else if (canvas.pictureOf != picture) {
             // The picture, whole and centred on the target.
             canvas.pictureOf = picture;
+            canvas.placedTexture = nullptr;
             canvas.picture = Image(canvas.before.width(), canvas.before.height());
+            canvas.placed = &canvas.picture;
             engine::SoftwareRenderer r(canvas.picture,
                                        engine::SoftwareRenderer::flipView(canvas.picture.height()));
             const engine::Size& s = picture->getContentSize();

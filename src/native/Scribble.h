@@ -55,7 +55,11 @@ class Scribble {
         std::vector<uint8_t> erased;   // strongest erase coverage per pixel
         std::vector<uint8_t> painted;  // strongest paint coverage per pixel
         const engine::Sprite* pictureOf = nullptr;
-        engine::Image picture;  // the picture placed on the target
+        engine::Image picture;  // the picture placed on the target, when it had to be drawn
+        // The placed picture: `picture`, or the texture's own image when it already
+        // stands where it belongs (as large as the target, whole, not turned).
+        const engine::Image* placed = nullptr;
+        engine::RefPtr<engine::Texture2D> placedTexture;
         bool hasLast[2] = {false, false};
         engine::Vec2 last[2];  // last point per brush type, in target pixels
     };
@@ -67,6 +71,10 @@ class Scribble {
 
     engine::RefPtr<engine::Sprite> brush_;
     engine::Image brushImage_;
+    std::vector<uint8_t> brushAlpha_;  // the brush's alpha, row by row
+    // The brush alphas scaled by the strength of the last stamp.
+    int scaledStrength_ = -1;
+    uint8_t scaledAlpha_[256] = {};
     ScribbleBrushType type_ = eScribbleBrushTypeBrush;
     bool blending_ = false;
     std::map<engine::RenderTexture*, Canvas> canvases_;

@@ -183,6 +183,31 @@ TEST_P(DressBenches, ScanThroughStartsAtTheBuildersOffsetAndGlidesToTheFirstItem
     }
 }
 
+TEST_P(DressBenches, AStripPulledPastAnEndGlidesBackInAFifthOfASecond) {
+    DressBench* strip = placed(kMembers[0]);
+    const double end = G::canvasSize.width - strip->container->getContentSize().width;
+    const Vec2 item = world(strip, itemCentre(1));
+    struct Pull {
+        const char* name;
+        double from, by, back;
+    };
+    for (const Pull& p :
+         {Pull{"past the first item", 0, 100, 0}, Pull{"past the last", end, -100, end}}) {
+        SCOPED_TRACE(p.name);
+        strip->scrollView->setContentOffset({p.from, 0});
+        down(item.x, item.y);
+        move(item.x + p.by / 2, item.y);
+        move(item.x + p.by, item.y);
+        up(item.x + p.by, item.y);
+        EXPECT_EQ(strip->contentOffset().x, p.from + p.by);
+        waitSeconds(0.1);
+        EXPECT_NE(strip->contentOffset().x, p.back);
+        waitSeconds(0.15);
+        EXPECT_EQ(strip->contentOffset().x, p.back);
+    }
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_P(DressBenches, TheNextButtonTakesOneTapInTwoSecondsAndClicksWithTheBenchSound) {
     DressBench* strip = placed(kMembers[0]);
     // The strip's far end in view, so that the next button is on screen.

@@ -186,7 +186,13 @@ TEST_F(ToolBehaviours, ErasingLooksByOpacity) {
 }
 
 TEST_F(ToolBehaviours, PaintingInAtFullOpacityGivesThePictureAndNothingBeyondIt) {
-    engine::RefPtr<engine::Sprite> picture(pictureOf(40, 40, kRed, 0.5));
+    // Drawn on the left half and the top quarter, so that a turned or mirrored copy shows.
+    engine::Image art(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (x < 20 || y < 10) art.setPixel(x, y, engine::premultipliedPixel(255, 0, 0, 255));
+    engine::RefPtr<engine::Sprite> picture(
+        engine::Sprite::createWithTexture(engine::Texture2D::create(std::move(art))));
     ScratchLayer* layer = scratchLayer(false, picture.get());
     ToolLayer* tool = freeTool();
     double reported = -1;
@@ -194,12 +200,14 @@ TEST_F(ToolBehaviours, PaintingInAtFullOpacityGivesThePictureAndNothingBeyondIt)
                                  [&reported](double share) { reported = share; });
     EXPECT_DOUBLE_EQ(layer->getPercentageTransparent(), 1.0);
     for (const std::vector<Vec2>& row : everyRow()) stroke(tool, row);
-    EXPECT_DOUBLE_EQ(reported, 0.5);
+    EXPECT_DOUBLE_EQ(reported, 0.375);
+    // What the layer shows is the picture as a scratch-out layer starts with it.
+    ScratchLayer* whole = scratchLayer(true, picture.get());
     const engine::Image& painted = layer->renderTexture->image();
-    const engine::Image& source = picture->getTexture()->image();
+    const engine::Image& drawn = whole->renderTexture->image();
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            ASSERT_EQ(painted.pixel(x, y), source.pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(painted.pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(ToolBehaviours, ANewColourMixesWithTheOldOrReplacesItWithEraseOnScratch) {

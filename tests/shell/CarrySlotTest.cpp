@@ -7,6 +7,8 @@
 
 #include "../common/TestNames.h"
 #include "core/CarrySlot.h"
+#include "core/GameState.h"
+#include "core/RetainHelpers.h"
 #include "engine/Node.h"
 
 namespace {
@@ -140,6 +142,47 @@ TEST(CarrySlot, ANamedLayerThatGoesWithItsSceneLeavesTheSlotEmpty) {
     slot.letGo();  // nothing to drop, nothing touched
     slot.carry(nullptr);
     EXPECT_FALSE(slot.holdsCarry());
+}
+
+// The retain helpers leave a game-state slot's carry alone, so a scene that still
+// brings a carried layer to a single owner before handing it on cannot take the
+// slot's reference away, and the slot's later let-go is never a second release.
+TEST(CarrySlot, TheRetainHelpersLeaveTheSlotsCarryAlone) {
+    struct Case {
+        const char* name;
+        bool withParent;
+        bool single;  // toSingleRetain, else toZeroRetain
+        int after;    // once the frame has ended
+    };
+    const Case cases[] = {
+        {"single, detached", false, true, 1},
+        {"single, on a parent", true, true, 2},
+        {"zero, detached", false, false, 1},
+        {"zero, on a parent", true, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<engine::Node> parent(engine::Node::create());
+        engine::Node* layer = engine::Node::create();
+        layer->retain();  // a stray reference of an earlier hand-over
+        if (c.withParent) parent->addChild(layer);
+        G::Model.carry(layer);
+        drain();
+        engine::WeakRef<engine::Node> watch(layer);
+        if (c.single) {
+            EXPECT_TRUE(G::toSingleRetain(layer));
+        } else {
+            G::toZeroRetain(layer);
+        }
+        drain();
+        ASSERT_TRUE(watch);
+        EXPECT_EQ(layer->getReferenceCount(), c.after);
+        G::Model.letGo();
+        drain();
+        EXPECT_EQ(static_cast<bool>(watch), c.withParent);
+        parent.reset();
+        EXPECT_FALSE(watch);
+    }
 }
 
 }  // namespace

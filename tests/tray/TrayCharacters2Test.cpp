@@ -166,6 +166,13 @@ TEST_F(Characters2, PlateChoiceFreezesTheTrayGrowsTheGirlAndLeadsToTheMap) {
     ASSERT_EQ(records().made.size(), 1u);
     EXPECT_EQ(records().made[0].module, "scene_map");
     EXPECT_EQ(records().made[0].args.characterId, 3);
+
+    // The drag after the choice moved the stored tray and started a snap, which the
+    // next visit's tick completes: that visit starts with girl 1 in front.
+    visitAgain();
+    EXPECT_EQ(G::characterId, 1);
+    simulated::advance(0.1);
+    EXPECT_NEAR(item(2)->getPosition().x, 384, 1e-9);
 }
 
 TEST_F(Characters2, LaterVisitStartsWhereTheTrayWasLeftAndItsGirlIsHeardOnce) {
