@@ -13,6 +13,7 @@ std::function<void()> onApplicationDidEnterBackground;
 std::atomic<bool> isBackground{false};
 std::string AppStoreID;
 bool isTopBanner = true;
+bool showBannerAd = false;
 engine::Ref* loadingPage = nullptr;
 
 bool isHomeInit = true;
@@ -43,6 +44,7 @@ void loadLifecycleValues() {
 void loadGameState() {
     AppStoreID.clear();
     isTopBanner = true;
+    showBannerAd = false;
     // The loading page of an earlier start is the one texture the game itself holds.
     if (loadingPage) loadingPage->release();
     loadingPage = nullptr;
@@ -106,6 +108,7 @@ void registerStateDump() {
             {"G::firstToMakeup", text(firstToMakeup)},
             {"G::isBackground", text(isBackground.load())},
             {"G::isSoundMute", text(isSoundMute)},
+            {"G::showBannerAd", text(showBannerAd)},
         };
     });
 }

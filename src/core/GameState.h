@@ -26,6 +26,9 @@ extern std::function<void()> onApplicationDidEnterBackground;
 extern std::atomic<bool> isBackground;
 extern std::string AppStoreID;
 extern bool isTopBanner;
+// Whether the banner comes back after the foreground cover; the choice scenes clear
+// it when they open and nothing sets it.
+extern bool showBannerAd;
 // The loading-page texture, held for the whole run for the foreground cover.
 extern engine::Ref* loadingPage;
 

@@ -9,6 +9,8 @@ namespace module_names {
 inline constexpr const char* kSceneHome = "scene_home";
 inline constexpr const char* kSceneCharacters = "scene_characters";
 inline constexpr const char* kSceneCharacters8 = "scene_characters8";
+// The list chooser for the girl; start-up never loads it.
+inline constexpr const char* kSceneCharacters9 = "scene_characters9";
 inline constexpr const char* kSceneCharacters14 = "scene_characters14";
 // The tray choosers (alternative scenes, not loaded by the start-up).
 inline constexpr const char* kSceneCharacters2 = "scene_characters2";

@@ -19,6 +19,7 @@ namespace shell {
 // The arguments the game's scene `create` functions take; each scene reads its own.
 struct SceneArgs {
     std::optional<int> characterId;
+    std::optional<int> partnerId;         // the partner wardrobes' one argument
     engine::Node* layerMakeup = nullptr;  // a carried makeup layer
     engine::Node* layerModel = nullptr;   // a carried model layer
     bool fromMakeup = false;

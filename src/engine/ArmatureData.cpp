@@ -141,6 +141,12 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& exportJson) 
     byFile_.erase(it);
 }
 
+std::vector<std::string> ArmatureDataManager::loadedFiles() const {
+    std::vector<std::string> files;
+    for (const auto& [path, definitions] : byFile_) files.push_back(path);
+    return files;
+}
+
 std::shared_ptr<const ArmatureDefinition> ArmatureDataManager::find(const std::string& name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;

@@ -62,6 +62,8 @@ class ArmatureDataManager {
     bool addArmatureFileInfo(const std::string& image, const std::string& plist,
                              const std::string& exportJson);
     void removeArmatureFileInfo(const std::string& exportJson);
+    // The exported files read and not yet removed, in path order.
+    std::vector<std::string> loadedFiles() const;
 
     std::shared_ptr<const ArmatureDefinition> find(const std::string& name) const;
     void reset() {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,9 @@ struct Triple {
 
 class GameTest : public ::testing::Test {
   protected:
-    void start(const Device& device) {
+    // beforeStart runs once the world is fresh, just before the game starts (to select
+    // variants in the module registry).
+    void start(const Device& device, const std::function<void()>& beforeStart = {}) {
         device_ = device;
         player::Options options;
         options.platform = device.os;
@@ -59,6 +62,7 @@ class GameTest : public ::testing::Test {
         options.ads = native::AdMode::Manual;
         player::configureEngine(options);
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
+        if (beforeStart) beforeStart();
         player::startGame();
     }
     void TearDown() override {

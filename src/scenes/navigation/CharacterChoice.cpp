@@ -22,6 +22,7 @@
 #include "layers/SpriteLayer.h"
 #include "scenes/navigation/ChooserLook.h"
 #include "scenes/navigation/SceneChange.h"
+#include "scenes/navigation/TaggedActions.h"
 #include "scenes/navigation/WindowAnimations.h"
 #include "scenes/navigation/WindowBoard.h"
 #include "scenes/navigation/WindowPlaces.h"
@@ -30,17 +31,8 @@ namespace characters {
 
 namespace {
 
-// A call `seconds` from now, as an action that can be found again by its tag.
-engine::Action* after(double seconds, std::function<void()> fn, int tag = -1) {
-    engine::Action* action = engine::Sequence::createWith(engine::DelayTime::create(seconds),
-                                                          engine::CallFunc::create(std::move(fn)));
-    action->setTag(tag);
-    return action;
-}
-
-void stopTagged(engine::Node* node, int tag) {
-    while (node->getActionByTag(tag)) node->stopActionByTag(tag);
-}
+using navigation::after;
+using navigation::stopTagged;
 
 }  // namespace
 
