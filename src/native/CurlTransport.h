@@ -8,7 +8,9 @@
 
 namespace native {
 
-// A request that has not finished after timeoutSeconds fails (a slow or silent server).
-Http::Transport curlTransport(long timeoutSeconds = 30);
+// A request gives up after this long (a slow or silent server); tests give less.
+inline constexpr long kCurlTimeoutSeconds = 30;
+
+Http::Transport curlTransport(long timeoutSeconds = kCurlTimeoutSeconds);
 
 }  // namespace native
