@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/SceneModule.h"
+#include "core/SoundSettings.h"
 #include "core/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -27,8 +29,6 @@
 #include "player/Script.h"
 #include "player/ScriptRunner.h"
 #include "player/Startup.h"
-#include "core/SceneModule.h"
-#include "core/SoundSettings.h"
 
 namespace {
 

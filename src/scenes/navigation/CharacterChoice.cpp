@@ -324,8 +324,8 @@ void CharacterChoiceLayer::open(int k, engine::Action* right, engine::Action* le
         // A copy of the binding: clang 14 does not let a lambda capture a binding.
         engine::Node* swung = door;
         door->runAction(after(
-            look_.times.openDoorZDelay,
-            [swung, z = look_.z.openDoor] { swung->setLocalZOrder(z); }, look_.tags.doorWork));
+            look_.times.openDoorZDelay, [swung, z = look_.z.openDoor] { swung->setLocalZOrder(z); },
+            look_.tags.doorWork));
     }
 }
 
