@@ -144,8 +144,9 @@ TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
     player::ScriptParse parsed = player::parseScript(monkeyScript(run.seed, events));
     ASSERT_TRUE(std::holds_alternative<player::Script>(parsed))
         << std::get<player::ScriptError>(parsed).text();
-    player::ScriptRunner runner(std::get<player::Script>(std::move(parsed)),
-                                {1.0 / 60.0, std::nullopt, ::testing::TempDir()},
+    player::RunSettings settings;
+    settings.screenshotsDir = ::testing::TempDir();
+    player::ScriptRunner runner(std::get<player::Script>(std::move(parsed)), settings,
                                 [this](const std::string& line) {
                                     if (line.rfind("[", 0) == 0) ++fired;
                                 });
