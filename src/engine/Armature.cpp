@@ -107,14 +107,18 @@ void ArmatureAnimation::update(double dt) {
     // Frame events on keys passed in (from, to], across a wrap when looping.
     auto fireEvents = [&](double a, double b, double offset) {
         if (!frameCallback_) return;
-        for (const auto& [bone, keys] : movement->bones)
-            for (const BoneKey& k : keys)
+        // A named entry, not a structured binding: lambdas may not capture bindings
+        // before C++20's fix reached every compiler (clang 14).
+        for (const auto& entry : movement->bones) {
+            const auto& bone = entry.first;
+            for (const BoneKey& k : entry.second)
                 if (!k.event.empty() && k.frame > a && k.frame <= b) {
                     if (overtaken()) return;
                     auto cb = frameCallback_;
                     guarded(
                         [&] { cb(bone, k.event, k.frame, static_cast<int>(k.frame + offset)); });
                 }
+        }
     };
     if (to < duration) {
         fireEvents(from, to, 0);

@@ -9,6 +9,14 @@
 
 namespace engine {
 
+// The most pixels a picture file may decode to (16 M, 64 MB in memory): four times the
+// game's largest art on either side. A file that declares more is refused before any
+// memory is taken for it.
+constexpr uint64_t kMaxDecodedPixels = 4096ull * 4096ull;
+inline bool decodableSize(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 && width * height <= kMaxDecodedPixels;
+}
+
 // Premultiplies a straight colour into a pixel.
 uint32_t premultipliedPixel(int r, int g, int b, int a);
 // The straight colour of a pixel (the inverse of premultipliedPixel, up to rounding).

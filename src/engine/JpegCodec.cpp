@@ -56,7 +56,8 @@ bool compress(const uint8_t* rgb, int width, int height, int quality, unsigned c
     return true;
 }
 
-// Fills `rgb` (allocated with malloc) with the decoded rows.
+// Fills `rgb` (allocated with malloc) with the decoded rows. A picture past the pixel
+// limit is refused from its header, before its rows are allocated.
 bool decompress(const uint8_t* data, size_t size, uint8_t** rgb, int* width, int* height) {
     jpeg_decompress_struct info;
     ErrorManager err;
@@ -74,10 +75,18 @@ bool decompress(const uint8_t* data, size_t size, uint8_t** rgb, int* width, int
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
+    if (!decodableSize(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     jpeg_start_decompress(&info);
     *width = static_cast<int>(info.output_width);
     *height = static_cast<int>(info.output_height);
     *rgb = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(*width) * *height * 3));
+    if (!*rgb) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = *rgb + static_cast<size_t>(info.output_scanline) * *width * 3;
         jpeg_read_scanlines(&info, &row, 1);

@@ -1,5 +1,8 @@
 #include "engine/ParticleConfig.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/FileUtils.h"
 #include "engine/Plist.h"
 #include "engine/ResourceLog.h"
@@ -7,10 +10,36 @@
 namespace engine {
 
 namespace {
-ColorF colorOf(const PlistValue& d, const std::string& prefix, const ColorF& fallback) {
-    return {d.numberOr(prefix + "Red", fallback.r), d.numberOr(prefix + "Green", fallback.g),
-            d.numberOr(prefix + "Blue", fallback.b), d.numberOr(prefix + "Alpha", fallback.a)};
-}
+
+// Every number of a particle file is read into a range the emitter can work with: a
+// value that is not a finite number takes the default, one outside its range the
+// nearest end. The ranges are in ParticleConfig.h.
+struct Reader {
+    const PlistValue& d;
+    double operator()(const std::string& key, double fallback, double lo, double hi) const {
+        double v = d.numberOr(key, fallback);
+        return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
+    }
+    double coordinate(const std::string& key) const {
+        return (*this)(key, 0, -ParticleConfig::kMaxCoordinate, ParticleConfig::kMaxCoordinate);
+    }
+    double angle(const std::string& key, double fallback = 0) const {
+        return (*this)(key, fallback, -ParticleConfig::kMaxDegrees, ParticleConfig::kMaxDegrees);
+    }
+    double size(const std::string& key, double fallback) const {
+        return (*this)(key, fallback, -1, ParticleConfig::kMaxSize);
+    }
+    ColorF color(const std::string& prefix, const ColorF& fallback) const {
+        return {(*this)(prefix + "Red", fallback.r, 0, 1),
+                (*this)(prefix + "Green", fallback.g, 0, 1),
+                (*this)(prefix + "Blue", fallback.b, 0, 1),
+                (*this)(prefix + "Alpha", fallback.a, 0, 1)};
+    }
+    int code(const std::string& key, int fallback) const {
+        return static_cast<int>((*this)(key, fallback, 0, 0xffff));
+    }
+};
+
 }  // namespace
 
 std::optional<ParticleConfig> ParticleConfig::load(const std::string& path) {
@@ -26,45 +55,46 @@ std::optional<ParticleConfig> ParticleConfig::load(const std::string& path) {
         return std::nullopt;
     }
     const PlistValue& d = *root;
+    const Reader read{d};
     ParticleConfig c;
     c.mode = d.numberOr("emitterType", 0) == 1 ? Mode::Radial : Mode::Gravity;
-    c.maxParticles = static_cast<int>(d.numberOr("maxParticles", c.maxParticles));
-    c.duration = d.numberOr("duration", c.duration);
-    c.life = d.numberOr("particleLifespan", c.life);
-    c.lifeVar = d.numberOr("particleLifespanVariance", 0);
-    c.emissionRate = d.numberOr("emissionRate", c.life > 0 ? c.maxParticles / c.life : 10);
-    c.angle = d.numberOr("angle", c.angle);
-    c.angleVar = d.numberOr("angleVariance", 0);
-    c.sourceVar =
-        Vec2(d.numberOr("sourcePositionVariancex", 0), d.numberOr("sourcePositionVariancey", 0));
-    c.startSize = d.numberOr("startParticleSize", c.startSize);
-    c.startSizeVar = d.numberOr("startParticleSizeVariance", 0);
-    c.endSize = d.numberOr("finishParticleSize", -1);
-    c.endSizeVar = d.numberOr("finishParticleSizeVariance", 0);
-    c.startSpin = d.numberOr("rotationStart", 0);
-    c.startSpinVar = d.numberOr("rotationStartVariance", 0);
-    c.endSpin = d.numberOr("rotationEnd", 0);
-    c.endSpinVar = d.numberOr("rotationEndVariance", 0);
-    c.startColor = colorOf(d, "startColor", c.startColor);
-    c.startColorVar = colorOf(d, "startColorVariance", {0, 0, 0, 0});
-    c.endColor = colorOf(d, "finishColor", c.endColor);
-    c.endColorVar = colorOf(d, "finishColorVariance", {0, 0, 0, 0});
-    c.gravity = Vec2(d.numberOr("gravityx", 0), d.numberOr("gravityy", 0));
-    c.speed = d.numberOr("speed", 0);
-    c.speedVar = d.numberOr("speedVariance", 0);
-    c.radialAccel = d.numberOr("radialAcceleration", 0);
-    c.radialAccelVar = d.numberOr("radialAccelVariance", 0);
-    c.tangentialAccel = d.numberOr("tangentialAcceleration", 0);
-    c.tangentialAccelVar = d.numberOr("tangentialAccelVariance", 0);
-    c.startRadius = d.numberOr("maxRadius", 0);
-    c.startRadiusVar = d.numberOr("maxRadiusVariance", 0);
-    c.endRadius = d.numberOr("minRadius", 0);
-    c.endRadiusVar = d.numberOr("minRadiusVariance", 0);
-    c.rotatePerSecond = d.numberOr("rotatePerSecond", 0);
-    c.rotatePerSecondVar = d.numberOr("rotatePerSecondVariance", 0);
-    c.blend.src = blendFactorFromCode(static_cast<int>(d.numberOr("blendFuncSource", 0x302)),
-                                      BlendFactor::SrcAlpha);
-    c.blend.dst = blendFactorFromCode(static_cast<int>(d.numberOr("blendFuncDestination", 0x303)),
+    c.maxParticles = static_cast<int>(read("maxParticles", c.maxParticles, 0, kMaxParticles));
+    c.duration = read("duration", c.duration, -1, kMaxSeconds);
+    c.life = read("particleLifespan", c.life, 0, kMaxSeconds);
+    c.lifeVar = read("particleLifespanVariance", 0, 0, kMaxSeconds);
+    c.emissionRate =
+        read("emissionRate", c.life > 0 ? c.maxParticles / c.life : 10, 0, kMaxEmissionRate);
+    c.angle = read.angle("angle", c.angle);
+    c.angleVar = read.angle("angleVariance");
+    c.sourceVar = Vec2(read.coordinate("sourcePositionVariancex"),
+                       read.coordinate("sourcePositionVariancey"));
+    c.startSize = read.size("startParticleSize", c.startSize);
+    c.startSizeVar = read.size("startParticleSizeVariance", 0);
+    c.endSize = read.size("finishParticleSize", -1);
+    c.endSizeVar = read.size("finishParticleSizeVariance", 0);
+    c.startSpin = read.angle("rotationStart");
+    c.startSpinVar = read.angle("rotationStartVariance");
+    c.endSpin = read.angle("rotationEnd");
+    c.endSpinVar = read.angle("rotationEndVariance");
+    c.startColor = read.color("startColor", c.startColor);
+    c.startColorVar = read.color("startColorVariance", {0, 0, 0, 0});
+    c.endColor = read.color("finishColor", c.endColor);
+    c.endColorVar = read.color("finishColorVariance", {0, 0, 0, 0});
+    c.gravity = Vec2(read.coordinate("gravityx"), read.coordinate("gravityy"));
+    c.speed = read.coordinate("speed");
+    c.speedVar = read.coordinate("speedVariance");
+    c.radialAccel = read.coordinate("radialAcceleration");
+    c.radialAccelVar = read.coordinate("radialAccelVariance");
+    c.tangentialAccel = read.coordinate("tangentialAcceleration");
+    c.tangentialAccelVar = read.coordinate("tangentialAccelVariance");
+    c.startRadius = read.coordinate("maxRadius");
+    c.startRadiusVar = read.coordinate("maxRadiusVariance");
+    c.endRadius = read.coordinate("minRadius");
+    c.endRadiusVar = read.coordinate("minRadiusVariance");
+    c.rotatePerSecond = read.angle("rotatePerSecond");
+    c.rotatePerSecondVar = read.angle("rotatePerSecondVariance");
+    c.blend.src = blendFactorFromCode(read.code("blendFuncSource", 0x302), BlendFactor::SrcAlpha);
+    c.blend.dst = blendFactorFromCode(read.code("blendFuncDestination", 0x303),
                                       BlendFactor::OneMinusSrcAlpha);
     std::string texture = d.stringOr("textureFileName", "");
     if (!texture.empty()) {

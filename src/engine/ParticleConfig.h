@@ -16,6 +16,18 @@ struct ColorF {
 };
 
 struct ParticleConfig {
+    // The ranges a file's numbers are read into (a number that is not finite takes the
+    // default): at most kMaxParticles alive and kMaxEmissionRate emitted a second; times
+    // (duration, life) up to kMaxSeconds, a duration below 0 meaning endless; sizes from
+    // -1 ("as at start") to kMaxSize; angles and turns within ±kMaxDegrees; positions,
+    // speeds, accelerations and radii within ±kMaxCoordinate; colours from 0 to 1.
+    static constexpr int kMaxParticles = 10000;
+    static constexpr double kMaxEmissionRate = 100000;
+    static constexpr double kMaxSeconds = 86400;
+    static constexpr double kMaxSize = 4096;
+    static constexpr double kMaxDegrees = 36000;
+    static constexpr double kMaxCoordinate = 100000;
+
     enum class Mode { Gravity, Radial };
     Mode mode = Mode::Gravity;
     int maxParticles = 50;

@@ -114,7 +114,10 @@ void ParticleSystem::update(double dt) {
     if (active_ && config_.emissionRate > 0) {
         double rate = 1.0 / config_.emissionRate;
         if (static_cast<int>(particles_.size()) < config_.maxParticles) emitCounter_ += dt;
-        while (static_cast<int>(particles_.size()) < config_.maxParticles && emitCounter_ > rate) {
+        // At most one try per free place: a try that makes no particle (a life of 0)
+        // still uses its share of the counter, so a step always ends.
+        const int room = config_.maxParticles - static_cast<int>(particles_.size());
+        for (int tries = 0; tries < room && emitCounter_ > rate; ++tries) {
             emit();
             emitCounter_ -= rate;
         }

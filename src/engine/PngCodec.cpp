@@ -20,8 +20,12 @@ std::optional<Image> decodePng(const std::string& bytes, std::string* error) {
         return fail("not a PNG file");
     // BGRA bytes are the 0xAARRGGBB word on a little-endian machine.
     png.format = PNG_FORMAT_BGRA;
-    if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384)
-        return fail("unsupported picture size");
+    if (!decodableSize(png.width, png.height)) {
+        const std::string size = std::to_string(png.width) + "x" + std::to_string(png.height);
+        png_image_free(&png);
+        if (error) *error = "a picture of " + size + " pixels is past the limit";
+        return std::nullopt;
+    }
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.data(), image.strideBytes(), nullptr))
         return fail("corrupt PNG data");

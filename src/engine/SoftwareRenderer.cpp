@@ -43,22 +43,31 @@ PixelRect centreCovered(const Affine& t, double x0, double y0, double x1, double
         minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
         minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
     }
-    auto lo = [](double v) { return static_cast<int>(std::max(-1e9, std::ceil(v - 0.5 - 1e-9))); };
-    auto hi = [](double v) { return static_cast<int>(std::min(1e9, std::ceil(v - 0.5 - 1e-9))); };
+    // Far-off corners are pulled in on both sides, so the cast to int is always defined.
+    auto pixel = [](double v) {
+        return static_cast<int>(std::clamp(std::ceil(v - 0.5 - 1e-9), -1e9, 1e9));
+    };
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) ||
         !std::isfinite(maxY))
         return {};
-    return {lo(minX), lo(minY), hi(maxX), hi(maxY)};
+    return {pixel(minX), pixel(minY), pixel(maxX), pixel(maxY)};
+}
+
+// pixman's 16.16 fixed point holds ±32768; a value past it is pulled in (such a
+// picture lies off every target), so the conversion is always defined.
+pixman_fixed_t toFixed(double v) {
+    constexpr double kLimit = 32767.0;
+    return pixman_double_to_fixed(std::isfinite(v) ? std::clamp(v, -kLimit, kLimit) : 0.0);
 }
 
 pixman_transform_t toPixman(const Affine& m) {
     pixman_transform_t t;
-    t.matrix[0][0] = pixman_double_to_fixed(m.a);
-    t.matrix[0][1] = pixman_double_to_fixed(m.c);
-    t.matrix[0][2] = pixman_double_to_fixed(m.tx);
-    t.matrix[1][0] = pixman_double_to_fixed(m.b);
-    t.matrix[1][1] = pixman_double_to_fixed(m.d);
-    t.matrix[1][2] = pixman_double_to_fixed(m.ty);
+    t.matrix[0][0] = toFixed(m.a);
+    t.matrix[0][1] = toFixed(m.c);
+    t.matrix[0][2] = toFixed(m.tx);
+    t.matrix[1][0] = toFixed(m.b);
+    t.matrix[1][1] = toFixed(m.d);
+    t.matrix[1][2] = toFixed(m.ty);
     t.matrix[2][0] = 0;
     t.matrix[2][1] = 0;
     t.matrix[2][2] = pixman_fixed_1;
@@ -164,9 +173,7 @@ void SoftwareRenderer::fillRect(const Affine& transform, const Size& size, const
     pixman_image_t* solid = pixman_image_create_solid_fill(&c);
     Vec2 p0 = dev.apply({0, 0}), p1 = dev.apply({size.width, 0});
     Vec2 p2 = dev.apply({size.width, size.height}), p3 = dev.apply({0, size.height});
-    auto fx = [](const Vec2& p) {
-        return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
-    };
+    auto fx = [](const Vec2& p) { return pixman_point_fixed_t{toFixed(p.x), toFixed(p.y)}; };
     pixman_triangle_t tris[2] = {{fx(p0), fx(p1), fx(p2)}, {fx(p0), fx(p2), fx(p3)}};
     pixman_region32_t region;
     pixman_region32_init_rect(&region, r.x0, r.y0, static_cast<unsigned>(r.width()),

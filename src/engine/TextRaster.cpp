@@ -6,8 +6,6 @@
 
 namespace engine {
 
-namespace {
-
 std::u32string decodeUtf8(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
@@ -27,46 +25,71 @@ std::u32string decodeUtf8(const std::string& s) {
     return out;
 }
 
+namespace {
+
 int widthOf(const std::u32string& line, FontFace& font, int size) {
     int w = 0;
     for (char32_t c : line) w += font.glyph(c, size).advance;
     return w;
 }
 
-// Splits at line breaks, then wraps at spaces (or inside a word too long for a line).
+}  // namespace
+
+// A line's width is the sum of its advances, so each character is measured once and
+// the layout takes time in proportion to the text, however long its words are.
 std::vector<std::u32string> layoutLines(const std::u32string& text, FontFace& font, int size,
                                         int maxWidth) {
     std::vector<std::u32string> lines;
-    std::u32string paragraph;
+    auto advance = [&](char32_t c) { return font.glyph(c, size).advance; };
+    // A line wider than the box (one long word) is broken where it overflows, at least
+    // one character a line; what is left stays in `line`.
+    auto breakLongLine = [&](std::u32string& line, int& lineWidth) {
+        size_t start = 0;
+        int width = 0;
+        for (size_t k = 0; k < line.size(); ++k) {
+            const int a = advance(line[k]);
+            if (k > start && width + a > maxWidth) {
+                lines.push_back(line.substr(start, k - start));
+                start = k;
+                width = 0;
+            }
+            width += a;
+        }
+        line.erase(0, start);
+        lineWidth = width;
+    };
     auto flush = [&](const std::u32string& para) {
         if (maxWidth <= 0) {
             lines.push_back(para);
             return;
         }
+        const int spaceWidth = advance(U' ');
         std::u32string line;
+        int lineWidth = 0;
         size_t i = 0;
         while (i <= para.size()) {
             size_t end = para.find(U' ', i);
             if (end == std::u32string::npos) end = para.size();
-            std::u32string word = para.substr(i, end - i);
-            std::u32string candidate = line.empty() ? word : line + U' ' + word;
-            if (widthOf(candidate, font, size) <= maxWidth || line.empty()) {
-                line = candidate;
+            int wordWidth = 0;
+            for (size_t k = i; k < end; ++k) wordWidth += advance(para[k]);
+            if (line.empty()) {
+                line.assign(para, i, end - i);
+                lineWidth = wordWidth;
+            } else if (lineWidth + spaceWidth + wordWidth <= maxWidth) {
+                line += U' ';
+                line.append(para, i, end - i);
+                lineWidth += spaceWidth + wordWidth;
             } else {
-                lines.push_back(line);
-                line = word;
+                lines.push_back(std::move(line));
+                line.assign(para, i, end - i);
+                lineWidth = wordWidth;
             }
-            // A single word wider than the box is broken where it overflows.
-            while (widthOf(line, font, size) > maxWidth && line.size() > 1) {
-                size_t cut = line.size() - 1;
-                while (cut > 1 && widthOf(line.substr(0, cut), font, size) > maxWidth) --cut;
-                lines.push_back(line.substr(0, cut));
-                line = line.substr(cut);
-            }
+            if (lineWidth > maxWidth && line.size() > 1) breakLongLine(line, lineWidth);
             i = end + 1;
         }
         lines.push_back(line);
     };
+    std::u32string paragraph;
     for (char32_t c : text) {
         if (c == U'\n') {
             flush(paragraph);
@@ -78,8 +101,6 @@ std::vector<std::u32string> layoutLines(const std::u32string& text, FontFace& fo
     flush(paragraph);
     return lines;
 }
-
-}  // namespace
 
 Image renderText(const std::string& utf8, FontFace& font, const TextStyle& style) {
     int size = std::max(1, style.pixelSize);

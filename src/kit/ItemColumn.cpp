@@ -23,7 +23,7 @@ ItemColumn plainColumn(const ItemColumnSpec& spec) {
     column->setContentSize({spec.width, spec.height});
 
     auto cells = std::make_shared<std::vector<engine::WeakRef<Layer>>>();
-    auto restack = [column, cells, spec] {
+    auto restack = [cells, spec] {
         double total = 0;
         for (const auto& cell : *cells)
             if (Layer* c = cell.get()) total += c->getContentSize().height + spec.buttonYPadding;

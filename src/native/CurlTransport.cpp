@@ -4,9 +4,28 @@
 
 #include <mutex>
 
+#include "engine/Log.h"
+
 namespace native {
 
 namespace {
+
+// The body grows only up to the limit; one more byte stops the transfer.
+struct BodySink {
+    std::string* body;
+    bool tooLarge = false;
+};
+
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+    auto* sink = static_cast<BodySink*>(target);
+    const size_t bytes = size * count;
+    if (sink->body->size() + bytes > Http::kMaxBodyBytes) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body->append(data, bytes);
+    return bytes;
+}
 
 size_t appendText(char* data, size_t size, size_t count, void* target) {
     static_cast<std::string*>(target)->append(data, size * count);
@@ -23,31 +42,51 @@ void initialiseOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpReply curlGet(const std::string& url) {
+void logFailure(const std::string& url, CURLcode result, const BodySink& sink) {
+    if (sink.tooLarge) {
+        engine::logf("native http: the reply from \"%s\" is larger than %zu bytes, refused",
+                     url.c_str(), Http::kMaxBodyBytes);
+    } else if (result == CURLE_TOO_MANY_REDIRECTS) {
+        engine::logf("native http: \"%s\" redirects more than %ld times, given up", url.c_str(),
+                     Http::kMaxRedirects);
+    } else if (result == CURLE_OPERATION_TIMEDOUT) {
+        engine::logf("native http: \"%s\" gave no answer in time", url.c_str());
+    } else if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+        engine::logf("native http: \"%s\" leads to an address that is not http(s), refused",
+                     url.c_str());
+    }
+}
+
+HttpReply curlGet(const std::string& url, long timeoutSeconds) {
     initialiseOnce();
     HttpReply reply;
     CURL* curl = curl_easy_init();
     if (!curl) return reply;
+    BodySink sink{&reply.body};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, Http::kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::kMaxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kCurlTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendText);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendText);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reply.headers);
     const CURLcode result = curl_easy_perform(curl);
+    if (result == CURLE_FILESIZE_EXCEEDED) sink.tooLarge = true;
     if (result == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         reply.status = static_cast<int>(status);
         reply.ok = reply.status == 200;
     } else {
-        // No answer (refused, timed out, bad address): status 0 and nothing else.
+        // No answer (refused, timed out, bad address, too large): status 0 and nothing else.
+        logFailure(url, result, sink);
         reply = HttpReply();
     }
     curl_easy_cleanup(curl);
@@ -56,8 +95,8 @@ HttpReply curlGet(const std::string& url) {
 
 }  // namespace
 
-Http::Transport curlTransport() {
-    return curlGet;
+Http::Transport curlTransport(long timeoutSeconds) {
+    return [timeoutSeconds](const std::string& url) { return curlGet(url, timeoutSeconds); };
 }
 
 }  // namespace native

@@ -8,9 +8,9 @@
 
 namespace native {
 
-// A request gives up after this long.
+// A request gives up after this long (a slow or silent server); tests give less.
 inline constexpr long kCurlTimeoutSeconds = 30;
 
-Http::Transport curlTransport();
+Http::Transport curlTransport(long timeoutSeconds = kCurlTimeoutSeconds);
 
 }  // namespace native

@@ -253,9 +253,16 @@ HttpReply readFileUrl(const std::string& url) {
         engine::logf("native http: cannot read \"%s\"", path.c_str());
         return {false, 404, {}, {}};
     }
-    std::ostringstream body;
-    body << in.rdbuf();
-    return {true, 200, body.str(), {}};
+    // One byte past the limit tells a file that is too large (or endless, like a device).
+    std::string body(Http::kMaxBodyBytes + 1, '\0');
+    in.read(body.data(), static_cast<std::streamsize>(body.size()));
+    body.resize(static_cast<size_t>(in.gcount()));
+    if (body.size() > Http::kMaxBodyBytes) {
+        engine::logf("native http: \"%s\" is larger than %zu bytes, refused", path.c_str(),
+                     Http::kMaxBodyBytes);
+        return {};
+    }
+    return {true, 200, std::move(body), {}};
 }
 
 }  // namespace

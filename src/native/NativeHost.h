@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,7 +84,9 @@ class Lifecycle {
 
 // --- HTTP -------------------------------------------------------------------------
 // A GET whose reply comes back on the main thread. Only http(s) and file URLs are
-// accepted; anything else fails at once.
+// accepted; anything else fails at once. A body larger than kMaxBodyBytes fails (a
+// feed is a few kilobytes, an icon a few hundred), and so does a request redirected
+// more than kMaxRedirects times or to anything but http(s).
 struct HttpReply {
     bool ok = false;
     int status = 0;
@@ -92,6 +95,9 @@ struct HttpReply {
 };
 class Http {
   public:
+    static constexpr size_t kMaxBodyBytes = 4 * 1024 * 1024;
+    static constexpr long kMaxRedirects = 5;
+
     static Http& instance();
     Http();
     Http(const Http&) = delete;

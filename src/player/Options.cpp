@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "player/Script.h"
+
 namespace player {
 
 namespace {
@@ -77,8 +79,10 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--seconds",
          [](Options& o, const std::string& v) -> std::string {
              double s = 0;
-             if (!parseDouble(v, s) || s < 0)
-                 return "--seconds takes a number of seconds, not \"" + v + "\"";
+             if (!parseDouble(v, s) || s < 0 || s > kMaxScriptSeconds)
+                 return "--seconds takes a number of seconds up to " +
+                        std::to_string(static_cast<long>(kMaxScriptSeconds)) + ", not \"" + v +
+                        "\"";
              o.seconds = s;
              return {};
          }},

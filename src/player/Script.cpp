@@ -82,6 +82,12 @@ bool isSafeFileName(const std::string& name) {
     return true;
 }
 
+std::string formatSeconds(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
+}
+
 std::string joinChoices(const std::vector<std::string>& choices) {
     std::string text;
     for (size_t i = 0; i < choices.size(); ++i) {
@@ -104,6 +110,9 @@ std::string readArgs(const CommandForm& form, const std::vector<std::string>& wo
                 if (!parseNumber(word, value)) return "\"" + word + "\" is not a number";
                 if (form.args[i] == Arg::Duration && value < 0)
                     return "the duration \"" + word + "\" is negative";
+                if (form.args[i] == Arg::Duration && value > kMaxGestureSeconds)
+                    return "the duration \"" + word + "\" is longer than " +
+                           formatSeconds(kMaxGestureSeconds);
                 command.numbers.push_back(value);
                 break;
             }
@@ -172,6 +181,9 @@ ScriptParse parseScript(const std::string& text) {
         command.line = number;
         if (!parseNumber(words[1], command.at) || command.at < 0)
             return fail("\"" + words[1] + "\" is not a time in seconds");
+        if (command.at > kMaxScriptSeconds)
+            return fail("the time " + words[1] + " is past the last allowed, " +
+                        formatSeconds(kMaxScriptSeconds));
         if (!script.commands.empty() && command.at < script.commands.back().at) {
             std::ostringstream message;
             message << "the time " << words[1] << " comes before the previous command's "

@@ -27,6 +27,12 @@ enum class CommandKind {
     Quit,
 };
 
+// The latest time a command may have, and the longest gesture: a line past either is
+// malformed. A day of simulated time keeps step counts far inside their range, and a
+// drag queues one touch per step of its length.
+constexpr double kMaxScriptSeconds = 86400;
+constexpr double kMaxGestureSeconds = 600;
+
 struct Command {
     int line = 0;
     double at = 0;

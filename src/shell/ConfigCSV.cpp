@@ -53,6 +53,12 @@ ConfigCSV::ConfigCSV(const std::string& text, const std::string& name) {
     cclog("ConfigCSV: CSV parsed in %.2f seconds", engine::processorTime() - start);
 }
 
+bool ConfigCSV::hasSettings() const {
+    for (size_t i = firstRow(); i < _csvkeys.size(); ++i)
+        if (_csvkeys[i] && !_csvkeys[i]->empty()) return true;
+    return false;
+}
+
 std::vector<std::string> ConfigCSV::splitLines(const std::string& text) {
     std::string unified = text;
     for (char& c : unified) {

@@ -34,6 +34,8 @@ class ConfigCSV {
     std::vector<Row> _csvtable;
     std::vector<std::optional<std::string>> _csvkeys;  // none for a row without fields
 
+    // True when a row after the header has a key: false for an empty or garbled file.
+    bool hasSettings() const;
     // The first row after the header whose key equals key; an empty row when none.
     const Row& line(const std::string& key) const;
     // Every row after the header whose key contains text, in file order.

@@ -1,15 +1,19 @@
 #include "shell/MoreGamesData.h"
 
 #include <cctype>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
 #include "core/Log.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "native/Utils.h"
 #include "shell/PictureFile.h"
+#include "shell/WebLink.h"
 
 namespace {
 
@@ -31,6 +35,15 @@ uint32_t shortHash(const std::string& text) {
 
 std::string writablePath(const std::string& fileName) {
     return engine::FileUtils::instance().getWritablePath() + fileName;
+}
+
+// The longest start of a UTF-8 text that fits in `bytes` and ends before a character's
+// first byte, so that no character is cut in half.
+void cutUtf8(std::string& text, size_t bytes) {
+    if (text.size() <= bytes) return;
+    size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+    text.resize(end);
 }
 
 }  // namespace
@@ -73,6 +86,12 @@ void MoreGamesData::refresh() {
         cclog("More Games is already fetching data.");
         return;
     }
+    // A fetch after a failed one is a retry: its lines are held back and shown only if
+    // it succeeds; failed retries are counted in one line a minute.
+    if (_hasError) {
+        quiet_ = true;
+        held_.clear();
+    }
     _isRefreshing = true;
     _isReady = false;
     _hasError = false;
@@ -85,19 +104,19 @@ void MoreGamesData::refresh() {
             if (alive.expired()) return;
             handleFeedReply(status, headers, body);
         });
-    cclog("HTTP request to %s sent, waiting for response...", url.c_str());
+    say("HTTP request to %s sent, waiting for response...", url.c_str());
 }
 
 void MoreGamesData::handleFeedReply(int status, const std::string& headers,
                                     const std::string& body) {
-    cclog("More Games HTTP code: %d", status);
-    cclog("More Games HTTP response header:\n%s", headers.c_str());
+    say("More Games HTTP code: %d", status);
+    say("More Games HTTP response header:\n%s", headers.c_str());
 
     if (status != 200) {
-        cclog("non-200 HTTP code error.");
+        say("non-200 HTTP code error.");
         _hasError = true;
     } else if (headers.find("application/json") == std::string::npos) {
-        cclog("not application/json Content-Type error.");
+        say("not application/json Content-Type error.");
         _hasError = true;
     } else {
         std::string reason;
@@ -105,20 +124,37 @@ void MoreGamesData::handleFeedReply(int status, const std::string& headers,
         // The list is the feed: a document without an "apps" array is as broken as one
         // that does not decode, and a later refresh may bring a good one.
         if (!decoded || !decoded->find("apps") || !decoded->find("apps")->isArray()) {
-            cclog("JSON data parse error.");
-            if (!reason.empty()) cclog("%s", reason.c_str());
+            say("JSON data parse error.");
+            if (!reason.empty()) say("%s", reason.c_str());
             jsonTable.reset();
             _hasError = true;
         } else {
             jsonTable = std::move(decoded);
+            boundApps();
         }
     }
 
     if (!jsonTable) {
-        _isRefreshing = false;
+        endAttempt();
         return;
     }
     continueIconChain();
+}
+
+void MoreGamesData::boundApps() {
+    native::Json::Array& apps = *jsonTable->find("apps")->asArray();
+    if (apps.size() > kMaxApps) {
+        say("More Games: the feed lists %zu apps, only the first %zu are taken", apps.size(),
+            kMaxApps);
+        apps.resize(kMaxApps);
+    }
+    for (native::Json& app : apps) {
+        std::optional<std::string> name = app.stringAt("name");
+        if (!name || name->size() <= kMaxNameBytes) continue;
+        say("More Games: an app name of %zu bytes is cut to %zu", name->size(), kMaxNameBytes);
+        cutUtf8(*name, kMaxNameBytes);
+        app.set("name", std::move(*name));
+    }
 }
 
 native::Json* MoreGamesData::appAt(size_t index) {
@@ -136,20 +172,27 @@ void MoreGamesData::continueIconChain() {
             finishIconChain();
             return;
         }
+        // Icons come from the feed: only web addresses are downloaded, never a local file.
+        if (!shell::isWebLink(*icon)) {
+            say("More Games: the icon %s is not a web address, not downloaded", icon->c_str());
+            _hasError = true;
+            ++nextApp_;
+            continue;
+        }
         const std::string fileName = iconFileName(*icon);
         const std::string fullPath = writablePath(fileName);
         if (!native::Utils::isFileExist(fullPath)) {
             downloadIcon(*icon, fileName);
             return;
         }
-        cclog("file cache for URL %s is found, no download required", icon->c_str());
+        say("file cache for URL %s is found, no download required", icon->c_str());
         iconSaved(*icon, fullPath);
         ++nextApp_;
     }
 }
 
 void MoreGamesData::downloadIcon(const std::string& iconUrl, const std::string& fileName) {
-    cclog("downloading %s as ... %s", iconUrl.c_str(), fileName.c_str());
+    say("downloading %s as ... %s", iconUrl.c_str(), fileName.c_str());
     std::weak_ptr<int> alive = alive_;
     // Written under a partial name first: only a complete picture takes the cache name,
     // so a broken download is never taken for a cached icon in a later run.
@@ -170,14 +213,13 @@ void MoreGamesData::handleIconReply(const std::string& iconUrl, const std::strin
     bool saved = false;
     if (status == 200) {
         if (response != partialPath) {
-            cclog(
-                "warn: the full path of downloaded file (%s) doesn't match the one we "
+            say("warn: the full path of downloaded file (%s) doesn't match the one we "
                 "calculated before.",
                 response.c_str());
         }
         std::error_code error;
         if (!shell::pictureFileDecodes(partialPath)) {
-            cclog("downloaded file for URL %s is not a picture", iconUrl.c_str());
+            say("downloaded file for URL %s is not a picture", iconUrl.c_str());
         } else {
             std::filesystem::rename(partialPath, fullPath, error);
             saved = !error;
@@ -192,14 +234,14 @@ void MoreGamesData::handleIconReply(const std::string& iconUrl, const std::strin
         iconSaved(iconUrl, fullPath);
     } else {
         _hasError = true;
-        cclog("download failed for URL %s", iconUrl.c_str());
+        say("download failed for URL %s", iconUrl.c_str());
     }
     ++nextApp_;
     continueIconChain();
 }
 
 void MoreGamesData::iconSaved(const std::string& iconUrl, const std::string& fullPath) {
-    cclog("URL %s saved to file %s", iconUrl.c_str(), fullPath.c_str());
+    say("URL %s saved to file %s", iconUrl.c_str(), fullPath.c_str());
     if (native::Json* app = appAt(nextApp_)) app->set("icon_file", fullPath);
 }
 
@@ -207,13 +249,52 @@ void MoreGamesData::finishIconChain() {
     _isReady = !_hasError;
     if (_isReady) {
         const std::string dump = jsonTable->dump(2);
+        endAttempt();
         cclog("More Games is ready, JSON inspect:\n%s", dump.c_str());
     } else {
-        cclog(
-            "More Games data done with error, may initiate a refresh call to resolve the "
+        say("More Games data done with error, may initiate a refresh call to resolve the "
             "problem.");
+        endAttempt();
     }
+}
+
+void MoreGamesData::say(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = engine::formatv(format, args);
+    va_end(args);
+    if (quiet_) {
+        held_.push_back(std::move(line));
+    } else {
+        cclog("%s", line.c_str());
+    }
+}
+
+void MoreGamesData::endAttempt() {
     _isRefreshing = false;
+    const double now = engine::Director::instance().getTotalTime();
+    if (_hasError) {
+        if (!quiet_) {
+            failedSince_ = now;  // the first failure, logged in full, opens the count
+            return;
+        }
+        held_.clear();
+        ++failedRetries_;
+        if (now - failedSince_ >= kRetryLogSeconds) {
+            cclog("More Games: %d retries failed in the last %.0f s", failedRetries_,
+                  now - failedSince_);
+            failedRetries_ = 0;
+            failedSince_ = now;
+        }
+        return;
+    }
+    if (quiet_) {
+        for (const std::string& line : held_) cclog("%s", line.c_str());
+        cclog("More Games: the feed answered after %d failed retries", failedRetries_);
+    }
+    quiet_ = false;
+    held_.clear();
+    failedRetries_ = 0;
 }
 
 namespace G {

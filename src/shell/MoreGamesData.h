@@ -10,11 +10,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "native/Json.h"
 
 class MoreGamesData {
   public:
+    // What is taken from a feed: the first kMaxApps apps, and names of at most
+    // kMaxNameBytes bytes (cut at a character's start); the rest is dropped with a log line.
+    static constexpr size_t kMaxApps = 100;
+    static constexpr size_t kMaxNameBytes = 200;
+
     explicit MoreGamesData(std::string url);
 
     // Set at the end of the icon chain when nothing failed.
@@ -40,6 +46,8 @@ class MoreGamesData {
 
   private:
     void handleFeedReply(int status, const std::string& headers, const std::string& body);
+    // Drops apps past kMaxApps and cuts names longer than kMaxNameBytes.
+    void boundApps();
     // The app of the document at an index, or null past the end.
     native::Json* appAt(size_t index);
     // Walks the apps from nextApp_ on: cached icons are taken in this loop, and the
@@ -50,12 +58,24 @@ class MoreGamesData {
                          const std::string& response);
     void iconSaved(const std::string& iconUrl, const std::string& fullPath);
     void finishIconChain();
+    // The fetch and its icon chain are over; counts a failed retry, and shows the lines
+    // held back once a retry succeeds.
+    void endAttempt();
+    // A line of the fetch under way: logged, or held back during a retry.
+    void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     bool _isReady = false;
     bool _hasError = false;
     bool _isRefreshing = false;
     std::optional<native::Json> jsonTable;
     size_t nextApp_ = 0;
+    // Retries: a fetch after a failed one logs nothing unless it succeeds; failures are
+    // counted and said in one line once kRetryLogSeconds have passed.
+    static constexpr double kRetryLogSeconds = 60;
+    bool quiet_ = false;
+    std::vector<std::string> held_;
+    int failedRetries_ = 0;
+    double failedSince_ = 0;
     // Replies that come after the feed is gone find this expired and do nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -165,8 +165,10 @@ SpriteLayer* createMoreGames(G::PopupDismiss closeCallback, MoreGamesData* moreG
     shell::ItemColumn list = shell::createItemColumn({layout.list.width, layout.list.height, 10, 30,
                                                       /*noScaleOnClick=*/true,
                                                       /*noSoundOnClick=*/true});
-    for (auto& [cell, getButton] : cells) {
+    for (auto& [cell, button] : cells) {
         // A tap on the row presses its get button when it hits it; elsewhere nothing.
+        // (A copy of the binding: clang 14 does not let a lambda capture a binding.)
+        auto getButton = button;
         list.addSubLayer(cell, cell->getTag(), [getButton](Layer*, double x, double y) {
             ButtonLayer* get = getButton.get();
             if (!get) return;

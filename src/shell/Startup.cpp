@@ -83,6 +83,12 @@ void addSearchPath() {
 void readConfiguration() {
     if (G::isAndroid) return;
     config = ConfigCSV::create(kConfigFile);
+    // A file that is missing, empty or unreadable as rows is taken as no settings at all,
+    // said once here; every lookup then gives its default.
+    if (!native::Utils::isFileExist(kConfigFile))
+        cclog("%s is missing: the defaults are used", kConfigFile);
+    else if (!config->hasSettings())
+        cclog("%s holds no settings: the defaults are used", kConfigFile);
     if (std::optional<std::string> id = config->string("appstore id")) G::AppStoreID = *id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Label.h"
+#include "engine/TextRaster.h"
 
 using namespace engine;
 
@@ -37,4 +38,35 @@ TEST_F(Labels, LeftAlignedTopTextInksTheTopLeftOfItsBox) {
         for (int y = 0; y < 30; ++y) inkBottomRight |= label->alphaAt({x + 0.5, y + 0.5}) > 0;
     EXPECT_TRUE(inkTopLeft);
     EXPECT_FALSE(inkBottomRight);
+}
+
+// A word wider than the box is cut where it overflows: every piece is as long as fits,
+// at least one character, and the pieces give the word back.
+TEST_F(Labels, AWordWiderThanTheBoxIsCutIntoTheLongestPiecesThatFit) {
+    std::shared_ptr<FontFace> font = FontFace::forName("Helvetica");
+    ASSERT_TRUE(font);
+    constexpr int kSize = 26, kBox = 120;
+    auto width = [&](const std::u32string& text) {
+        int w = 0;
+        for (char32_t c : text) w += font->glyph(c, kSize).advance;
+        return w;
+    };
+    const std::u32string word(3000, U'W');
+    const std::vector<std::u32string> lines = layoutLines(U"go " + word, *font, kSize, kBox);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), U"go");
+    std::u32string joined;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(width(lines[i]), kBox);
+        if (i + 1 < lines.size()) {
+            EXPECT_GT(width(lines[i] + U'W'), kBox) << "a piece shorter than fits";
+        }
+        joined += lines[i];
+    }
+    EXPECT_EQ(joined, word);
+
+    // A character wider than the box still makes progress, one a line.
+    EXPECT_EQ(layoutLines(U"WWW", *font, kSize, 1),
+              (std::vector<std::u32string>{U"W", U"W", U"W"}));
 }

@@ -112,3 +112,58 @@ TEST_F(Particles, MissingFileGivesNothing) {
     EXPECT_EQ(ParticleSystem::create("fx/none.plist"), nullptr);
     EXPECT_EQ(countLog("missing file: fx/none.plist"), 1);
 }
+
+// Numbers a careless or hostile particle file may hold: each is read into its range, so
+// that nothing reserves the machine's memory, no cast overflows and a step always ends.
+struct HostileParticles {
+    const char* name;
+    std::string keys;  // plist entries
+    int maxParticles;
+    double life, emissionRate;
+};
+
+class HostileParticleFile : public Particles,
+                            public ::testing::WithParamInterface<HostileParticles> {};
+
+TEST_P(HostileParticleFile, IsClampedAndEmitsOrStops) {
+    const HostileParticles& c = GetParam();
+    writeFile("fx/hostile.plist",
+              R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" + c.keys +
+                  "</dict></plist>");
+    std::optional<ParticleConfig> config = ParticleConfig::load("fx/hostile.plist");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->maxParticles, c.maxParticles);
+    EXPECT_EQ(config->life, c.life);
+    EXPECT_EQ(config->emissionRate, c.emissionRate);
+    ParticleSystem* p = add("fx/hostile.plist");
+    steps(3);
+    EXPECT_LE(p->getParticleCount(), static_cast<size_t>(c.maxParticles));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileParticleFile,
+    ::testing::Values(HostileParticles{"twoBillionParticles",
+                                       "<key>maxParticles</key><real>2000000000</real>"
+                                       "<key>emissionRate</key><real>10</real>",
+                                       ParticleConfig::kMaxParticles, 1, 10},
+                      HostileParticles{"particlesPastTheIntRange",
+                                       "<key>maxParticles</key><real>1e10</real>"
+                                       "<key>emissionRate</key><real>-5</real>",
+                                       ParticleConfig::kMaxParticles, 1, 0},
+                      HostileParticles{"noLifeAndAHugeRate",
+                                       "<key>maxParticles</key><real>100</real>"
+                                       "<key>particleLifespan</key><real>0</real>"
+                                       "<key>emissionRate</key><real>1e300</real>",
+                                       100, 0, ParticleConfig::kMaxEmissionRate},
+                      HostileParticles{"notANumberLife",
+                                       "<key>maxParticles</key><real>100</real>"
+                                       "<key>particleLifespan</key><real>nan</real>"
+                                       "<key>emissionRate</key><real>inf</real>",
+                                       100, 1, 100},
+                      HostileParticles{"hugeLifeAndBlendCodes",
+                                       "<key>maxParticles</key><real>-7</real>"
+                                       "<key>particleLifespan</key><real>1e300</real>"
+                                       "<key>emissionRate</key><real>3</real>"
+                                       "<key>blendFuncSource</key><real>1e20</real>",
+                                       0, ParticleConfig::kMaxSeconds, 3}),
+    [](const auto& info) { return std::string(info.param.name); });

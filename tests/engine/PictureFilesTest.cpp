@@ -85,3 +85,53 @@ TEST_F(PictureFiles, JpegWrittenAndReadBackKeepsSizeAndColours) {
     EXPECT_TRUE(colourNear(*back, 35, 15, {30, 90, 220, 255}, 8));
     EXPECT_FALSE(decodeJpeg("not a jpeg"));
 }
+
+namespace {
+
+uint32_t crc32Of(const std::string& bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& bytes, size_t at, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xff);
+}
+
+// A small PNG whose header declares another size (its checksum made to match).
+std::string pngDeclaring(uint32_t width, uint32_t height) {
+    std::string bytes = *encodePng(Image(4, 4));
+    // Signature (8), chunk length (4), "IHDR" (4), then width and height.
+    putBigEndian(bytes, 16, width, 4);
+    putBigEndian(bytes, 20, height, 4);
+    putBigEndian(bytes, 29, crc32Of(bytes.substr(12, 17)), 4);
+    return bytes;
+}
+
+// A small JPEG whose frame header declares another size.
+std::string jpegDeclaring(uint16_t width, uint16_t height) {
+    std::string bytes = *encodeJpeg(Image(8, 8));
+    const size_t frame = bytes.find("\xff\xc0");
+    // Marker (2), length (2), precision (1), then height and width.
+    putBigEndian(bytes, frame + 5, height, 2);
+    putBigEndian(bytes, frame + 7, width, 2);
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(PictureFiles, PicturesPastThePixelLimitAreRefusedFromTheirHeader) {
+    std::string reason;
+    EXPECT_FALSE(decodePng(pngDeclaring(10000, 10000), &reason));
+    EXPECT_EQ(reason, "a picture of 10000x10000 pixels is past the limit");
+    EXPECT_FALSE(decodePng(pngDeclaring(4097, 4096), &reason));
+    EXPECT_EQ(reason, "a picture of 4097x4096 pixels is past the limit");
+
+    EXPECT_TRUE(decodeJpeg(jpegDeclaring(64, 48)));
+    EXPECT_FALSE(decodeJpeg(jpegDeclaring(5000, 5000)));
+    EXPECT_FALSE(decodeJpeg(jpegDeclaring(65000, 65000)));
+}

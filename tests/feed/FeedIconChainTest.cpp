@@ -145,19 +145,22 @@ TEST_F(IconChainTest, ARefreshDuringTheIconChainIsRefusedAndChangesNoFlag) {
     EXPECT_EQ(server.requests("/feed"), 1);
 }
 
-TEST_F(IconChainTest, ManyCachedIconsAreWalkedWithoutDeepCalls) {
+TEST_F(IconChainTest, ALongListIsCutToItsFirstAppsWhoseCachedIconsAreTaken) {
     constexpr int kApps = 20000;
     std::string apps;
     for (int i = 0; i < kApps; ++i) {
         const std::string icon = "http://icons.test/" + std::to_string(i) + ".png";
-        std::ofstream(cachePath(icon)) << "x";  // any file there counts as the cached icon
+        if (i < static_cast<int>(MoreGamesData::kMaxApps))
+            std::ofstream(cachePath(icon)) << "x";  // any file there counts as the cached icon
         apps += (i ? "," : "") + (R"({"icon": ")" + icon + "\"}");
     }
     server.answer("/feed", {200, "application/json", R"({"apps": [)" + apps + "]}"});
     feed.refresh();
     settle(feed);
     EXPECT_TRUE(feed.isReady());
-    EXPECT_TRUE(hasIconFile(feed, kApps - 1));
+    EXPECT_EQ(feed.getData()->find("apps")->asArray()->size(), MoreGamesData::kMaxApps);
+    EXPECT_TRUE(hasIconFile(feed, MoreGamesData::kMaxApps - 1));
+    EXPECT_TRUE(logged("More Games: the feed lists 20000 apps, only the first 100 are taken"));
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 // The more-games button: readiness checks, retries after a failure, the revolving
 // icons in their frame, and the tap.
 
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "PopupFixture.h"
 #include "shell/MoreGamesUI.h"
 
@@ -138,6 +144,73 @@ TEST_F(MoreGamesButtonTest, AFailedFeedIsRefreshedOncePerCheck) {
     }
     EXPECT_EQ(count(checkFalse), 3u);
     EXPECT_EQ(requests().size(), 4u);  // the first fetch and one per check
+}
+
+// A transport that fails after a while and notes how many requests were under way at
+// once.
+class SlowFailingTransport {
+  public:
+    explicit SlowFailingTransport(int ms) {
+        native::Http::instance().setTransport([this, ms](const std::string&) {
+            const int now = ++inFlight_;
+            for (int seen = most_; now > seen && !most_.compare_exchange_weak(seen, now);) {
+            }
+            ++asked_;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            --inFlight_;
+            return native::HttpReply{false, 500, "", "Content-Type: text/plain\n"};
+        });
+    }
+    int most() const { return most_; }
+    int asked() const { return asked_; }
+
+  private:
+    std::atomic<int> inFlight_{0}, most_{0}, asked_{0};
+};
+
+TEST_F(MoreGamesButtonTest, ChecksFasterThanTheServerNeverDoubleARequest) {
+    SlowFailingTransport transport(40);
+    MoreGamesData failing("http://feed.test/?format=json");
+    failing.refresh();
+    addButton(&failing);
+    // Simulated time runs far ahead of the server's answers: many checks find the fetch
+    // still under way.
+    for (int check = 0; check < 40; ++check) {
+        advance(3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    waitFor([&] { return !failing.isRefreshing(); });
+    EXPECT_EQ(transport.most(), 1);
+    EXPECT_GT(transport.asked(), 1);
+}
+
+TEST_F(MoreGamesButtonTest, FailedRetriesAreCountedOnceAMinute) {
+    SlowFailingTransport transport(0);
+    MoreGamesData failing("http://feed.test/?format=json");
+    failing.refresh();
+    waitFor([&] { return !failing.isRefreshing(); });
+    addButton(&failing);
+    for (int check = 1; check <= 45; ++check) {
+        advance(3);
+        waitFor([&] { return !failing.isRefreshing(); });
+    }
+    EXPECT_EQ(transport.asked(), 46);
+    // The first failure in full, then one line a minute for the retries.
+    EXPECT_EQ(count("non-200 HTTP code error."), 1u);
+    EXPECT_EQ(count("HTTP request to http://feed.test/?format=json sent, waiting for response..."),
+              1u);
+    std::vector<std::string> counted;
+    {
+        std::lock_guard lock(logMutex);
+        for (const std::string& line : log)
+            if (line.find("retries failed in the last") != std::string::npos)
+                counted.push_back(line);
+    }
+    ASSERT_EQ(counted.size(), 2u);
+    for (const std::string& line : counted)
+        EXPECT_THAT(
+            line, ::testing::MatchesRegex("More Games: 2[01] retries failed in the last 6[01] s"));
+    EXPECT_EQ(count(checkFalse), 45u);
 }
 
 TEST_F(MoreGamesButtonTest, LeavingTheScreenStopsTheChecks) {

@@ -159,8 +159,7 @@ TEST_F(LoadingTest, EachLoadingSceneMakesItsOwnRepeatedRequest) {
     native::AdService::instance().setMode(native::AdMode::Manual);
     NextSceneCreateFunc last = nextScene();
     engine::Director::instance().runWithScene(scene_loading::create(
-        {}, {}, {}, [this, last] { return scene_loading::create({}, {}, {}, last, "CBCP"); },
-        "CBCP"));
+        {}, {}, {}, [last] { return scene_loading::create({}, {}, {}, last, "CBCP"); }, "CBCP"));
 
     runUntil(20);
     const std::vector<double> expected = {1.5, 3.0, 8.0, 9.5};

@@ -173,9 +173,9 @@ class MenuTest : public LayerTest {
                 shell::kPreloadListsModule,
                 [] {
                     shell::PreloadTable table;
-                    table.lists["map"] = {G::PreloadArg({"images/map/bg.png"}),
-                                          G::PreloadArg({"sfx/common/arrow.mp3"}),
-                                          G::PreloadArg({"sfx/bgs/home_map.mp3"})};
+                    table.lists["map"] = {G::PreloadArg("images/map/bg.png"),
+                                          G::PreloadArg("sfx/common/arrow.mp3"),
+                                          G::PreloadArg("sfx/bgs/home_map.mp3")};
                     return std::any(table);
                 },
                 lists);

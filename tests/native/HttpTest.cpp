@@ -96,6 +96,21 @@ TEST_F(HttpTest, RepliesByScheme) {
     }
 }
 
+TEST_F(HttpTest, AFileLargerThanTheBodyLimitIsRefused) {
+    const fs::path large = dir / "large.bin";
+    std::ofstream(large, std::ios::binary) << std::string(Http::kMaxBodyBytes + 1, 'x');
+    const fs::path limit = dir / "limit.bin";
+    std::ofstream(limit, std::ios::binary) << std::string(Http::kMaxBodyBytes, 'x');
+    auto refused = fetch("file://" + large.string());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->ok);
+    EXPECT_TRUE(refused->body.empty());
+    auto taken = fetch("file://" + limit.string());
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_TRUE(taken->ok);
+    EXPECT_EQ(taken->body.size(), Http::kMaxBodyBytes);
+}
+
 TEST_F(HttpTest, FailingTransportGivesAFailedReply) {
     Http::instance().setTransport(
         [](const std::string&) -> HttpReply { throw std::runtime_error("connection reset"); });

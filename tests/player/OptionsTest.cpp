@@ -64,6 +64,7 @@ TEST(Options, RejectsBadOptionsWithAMessage) {
         {{"--fps", "0"}, "--fps takes a whole number"},
         {{"--fps", "sixty"}, "--fps takes a whole number"},
         {{"--seconds", "-1"}, "--seconds takes a number"},
+        {{"--seconds", "1e25"}, "--seconds takes a number of seconds up to 86400"},
         {{"--seed", "x"}, "--seed takes a whole number"},
         {{"--ads", "always"}, "--ads takes off, manual or auto"},
         {{"--script"}, "--script needs a value"},

@@ -171,6 +171,35 @@ TEST_F(Startup, MissingKeysLeaveTheStoreIdentifierEmptyAndGiveNoIdentifiers) {
     EXPECT_EQ(native::Flurry::sessionKey(), "");
 }
 
+struct UnusableConfig {
+    const char* name;
+    std::optional<std::string> text;  // none: no file at all
+    const char* line;
+};
+
+class UnusableConfiguration : public Startup,
+                              public ::testing::WithParamInterface<UnusableConfig> {};
+
+TEST_P(UnusableConfiguration, IsSaidOnceAndTheDefaultsAreUsed) {
+    if (GetParam().text) writeResource("app.csv", *GetParam().text);
+    useTestHome();
+    startAs(deviceProfile(OsKind::Ios, 640, 1136));
+    EXPECT_EQ(G::AppStoreID, "");
+    EXPECT_EQ(simulatedAds()->calls()[1], "configNormalAds -|-");
+    EXPECT_EQ(countLogged(GetParam().line), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableConfiguration,
+    ::testing::Values(
+        UnusableConfig{"missing", std::nullopt, "app.csv is missing: the defaults are used"},
+        UnusableConfig{"empty", "", "app.csv holds no settings: the defaults are used"},
+        UnusableConfig{"headerOnly", "key,a,b,c\n",
+                       "app.csv holds no settings: the defaults are used"},
+        UnusableConfig{"garbage", std::string("\x89PNG") + '\0' + "\x01\xff\xfe garbage",
+                       "app.csv holds no settings: the defaults are used"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Startup, AndroidReadsNoConfigurationAndStartsNoAnalytics) {
     writeResource("app.csv", kConfig);
     useTestHome();  // the real home screen hides the banner first

@@ -321,8 +321,10 @@ void CharacterChoiceLayer::open(int k, engine::Action* right, engine::Action* le
         if (!door) continue;
         swing->setTag(look_.tags.doorWork);
         door->runAction(swing);
+        // A copy of the binding: clang 14 does not let a lambda capture a binding.
+        engine::Node* swung = door;
         door->runAction(after(
-            look_.times.openDoorZDelay, [door, z = look_.z.openDoor] { door->setLocalZOrder(z); },
+            look_.times.openDoorZDelay, [swung, z = look_.z.openDoor] { swung->setLocalZOrder(z); },
             look_.tags.doorWork));
     }
 }
