@@ -122,6 +122,10 @@ struct HostileParticles {
     double life, emissionRate;
 };
 
+void PrintTo(const HostileParticles& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class HostileParticleFile : public Particles,
                             public ::testing::WithParamInterface<HostileParticles> {};
 

@@ -60,6 +60,10 @@ struct HostileCase {
     bool ready;
 };
 
+void PrintTo(const HostileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const std::string kIcon = solidPng(8, 8, 10, 200, 10);
 
 void serveFeed(Served& s, const std::string& body,

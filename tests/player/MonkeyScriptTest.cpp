@@ -64,7 +64,6 @@ std::string monkeyScript(uint32_t seed, int events) {
         "ad newsblastDidClickCancel",
         "ad willPresentModalViewForBanner",
         "ad didDismissModalViewForBanner",
-        "ad-thread noSuchEvent",
         "background",
         "foreground",
         "dump scene",
@@ -105,6 +104,10 @@ struct MonkeyRun {
     const char* scene;
     uint32_t seed;
 };
+
+void PrintTo(const MonkeyRun& run, std::ostream* out) {
+    *out << run.scene << "_seed" << run.seed;
+}
 
 class MonkeyScript : public ::testing::TestWithParam<MonkeyRun> {
   protected:

@@ -177,6 +177,10 @@ struct UnusableConfig {
     const char* line;
 };
 
+void PrintTo(const UnusableConfig& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UnusableConfiguration : public Startup,
                               public ::testing::WithParamInterface<UnusableConfig> {};
 
