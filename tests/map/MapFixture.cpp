@@ -74,7 +74,9 @@ void MapTest::startAs(const Device& device, bool recordLoading,
 
     shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
     if (recordLoading) modules.select(scene_loading::kModule, kRecordVariant);
-    for (const char* name : kRecordedModules) modules.select(name, kRecordVariant);
+    for (const char* name : kRecordedModules)
+        if (std::find(liveModules.begin(), liveModules.end(), name) == liveModules.end())
+            modules.select(name, kRecordVariant);
     modules.select(model_builder::kModule, kRecordVariant);
     for (const std::string& name : absent) modules.select(name, kAbsentVariant);
     shell::startGame();

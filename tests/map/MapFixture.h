@@ -76,6 +76,8 @@ class MapTest : public ::testing::Test {
     // runs no map yet.
     void startAs(const Device& device, bool recordLoading = true,
                  const std::vector<std::string>& absent = {});
+    // Station modules that startAs leaves live instead of recording them.
+    std::vector<std::string> liveModules;
     // Makes the map scene (through its module, as the loading scene does) and runs it,
     // stepping once so that it has entered.
     scene_map::MapLayer* runMap(const shell::SceneArgs& args = {});
