@@ -21,6 +21,9 @@ void buildMenu() {
     // The way on from a station: the last tool of the spa and makeup benches and the
     // last item of the wardrobes' strips.
     addRecord(common, "nextScene", 0, 0, 100, 100, "menu/common/nextScene.png");
+    // The show's own buttons: partner in and out, dress the partner, next stage.
+    for (const char* key : {"manadd", "manback", "mandress", "showback"})
+        addRecord(common, key, 0, 0, 110, 110, std::string("menu/common/") + key + ".png");
 }
 
 const bool registered = addBuilder("G::menu", 10, buildMenu);

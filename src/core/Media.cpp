@@ -12,6 +12,7 @@ namespace {
 bool saveJpeg(engine::Node* node, int width, int height, const std::string& path) {
     if (!node || width <= 0 || height <= 0) return false;
     engine::RefPtr<engine::RenderTexture> target(engine::RenderTexture::create(width, height));
+    if (!target) return false;  // a size the engine refuses, logged there
     target->beginWithClear(0, 0, 0, 1);
     target->drawNode(node);
     target->end();

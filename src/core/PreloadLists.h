@@ -7,10 +7,11 @@
 #include <string>
 
 #include "core/LoadResources.h"
+#include "core/ModuleNames.h"
 
 namespace shell {
 
-constexpr const char* kPreloadListsModule = "config_preload";
+constexpr const char* kPreloadListsModule = module_names::kConfigPreload;
 
 struct PreloadList {
     G::PreloadArg images;

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/Node.h"
 
 namespace engine {
 
 namespace {
-// Float sums of short steps land a hair under their total; count them as done.
-constexpr double kTimeEpsilon = 1e-9;
+// One line per action the first time it hits the cap of runs in a step.
+void reportRunCap(const char* what, bool& reported) {
+    if (reported) return;
+    reported = true;
+    logf("%s ran %d times in one step: the rest of the step's time is dropped", what,
+         kMaxRunsPerStep);
+}
 }  // namespace
 
 void Action::startWithTarget(Node* target) {
@@ -26,6 +32,7 @@ void IntervalAction::startWithTarget(Node* target) {
 double IntervalAction::advance(double dt) {
     firstTick_ = false;
     elapsed_ += dt;
+    // Float sums of short steps land a hair under their total; count them as done.
     if (elapsed_ + kTimeEpsilon >= duration_) {
         update(1.0);
         done_ = true;
@@ -251,6 +258,10 @@ void FadeTo::update(double t) {
 FadeIn* FadeIn::create(double d) {
     return new FadeIn(d, 255);
 }
+void FadeIn::startWithTarget(Node* target) {
+    target->setOpacity(0);
+    FadeTo::startWithTarget(target);
+}
 FadeOut* FadeOut::create(double d) {
     return new FadeOut(d, 0);
 }
@@ -404,7 +415,7 @@ double Repeat::advance(double dt) {
         return dt;
     }
     elapsed_ += dt;
-    for (;;) {
+    for (int runs = 1;; ++runs) {
         double left = inner_->advance(dt);
         if (!target_) {
             done_ = true;
@@ -416,6 +427,10 @@ double Repeat::advance(double dt) {
             return left;
         }
         inner_->startWithTarget(target_);
+        if (runs >= kMaxRunsPerStep) {
+            reportRunCap("Repeat", reportedCap_);
+            return kNotDone;
+        }
         dt = left;
     }
 }
@@ -444,7 +459,7 @@ double RepeatForever::advance(double dt) {
     if (!inner_) return kNotDone;
     // An inner action without duration runs once a step, not forever within one.
     bool instant = inner_->getDuration() <= 0;
-    for (;;) {
+    for (int runs = 1;; ++runs) {
         double left = inner_->advance(dt);
         if (!target_) {
             done_ = true;
@@ -453,6 +468,10 @@ double RepeatForever::advance(double dt) {
         if (left == kNotDone) return kNotDone;
         inner_->startWithTarget(target_);
         if (instant) return kNotDone;
+        if (runs >= kMaxRunsPerStep || left >= dt) {
+            if (runs >= kMaxRunsPerStep) reportRunCap("RepeatForever", reportedCap_);
+            return kNotDone;  // no run without progress, and no endless catch-up
+        }
         dt = left;
     }
 }
@@ -464,7 +483,7 @@ void RepeatForever::stop() {
 Timer* Timer::create(std::function<void(double)> fn, double interval) {
     auto* t = new Timer();
     t->fn_ = std::move(fn);
-    t->interval_ = interval < 0 ? 0 : interval;
+    t->interval_ = interval < kTimeEpsilon ? 0 : interval;
     return t;
 }
 void Timer::startWithTarget(Node* target) {
@@ -478,7 +497,12 @@ double Timer::advance(double dt) {
     }
     accumulated_ += dt;
     auto fn = fn_;
-    while (accumulated_ + kTimeEpsilon >= interval_) {
+    for (int runs = 0; accumulated_ + kTimeEpsilon >= interval_; ++runs) {
+        if (runs >= kMaxRunsPerStep) {
+            reportRunCap("a schedule", reportedCap_);
+            accumulated_ = 0;
+            break;
+        }
         accumulated_ -= interval_;
         if (fn) fn(interval_);
         if (!target_) return 0;  // unscheduled from inside the call

@@ -14,6 +14,13 @@ namespace engine {
 
 class Node;
 
+// Time limits of every action and schedule: a duration or interval shorter than
+// kTimeEpsilon counts as 0 (instant, or once a step), and a repeat or a schedule runs
+// at most kMaxRunsPerStep times in one step; the time past that is dropped with one
+// log line, so that no step can stall on work that takes no time.
+constexpr double kTimeEpsilon = 1e-9;
+constexpr int kMaxRunsPerStep = 1000;
+
 class Action : public Ref {
   public:
     static constexpr double kNotDone = -1.0;
@@ -26,7 +33,12 @@ class Action : public Ref {
     // Puts the action at a fraction of its run (0..1); used by eases and composites.
     virtual void update(double t) {}
     virtual double getDuration() const { return 0; }
-    virtual void stop() { target_ = nullptr; }
+    // A stopped action is done and has no target, whether it was stopped by the game,
+    // by its node's clean-up or by its node being freed.
+    virtual void stop() {
+        target_ = nullptr;
+        done_ = true;
+    }
     bool isDone() const { return done_; }
     Node* getTarget() const { return target_; }
     int getTag() const { return tag_; }
@@ -41,7 +53,7 @@ class Action : public Ref {
 // An action with a duration that maps elapsed time onto update(0..1).
 class IntervalAction : public Action {
   public:
-    explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
+    explicit IntervalAction(double duration) : duration_(duration < kTimeEpsilon ? 0 : duration) {}
     void startWithTarget(Node* target) override;
     double advance(double dt) override;
     double getDuration() const override { return duration_; }
@@ -249,10 +261,13 @@ class FadeTo : public IntervalAction {
     int from_ = 255, to_;
 };
 
+// Always fades in from transparent: the node is made transparent when it starts,
+// whatever its opacity was (a fade-in of an opaque node must still show).
 class FadeIn : public FadeTo {
   public:
     static FadeIn* create(double d);
     using FadeTo::FadeTo;
+    void startWithTarget(Node* target) override;
 };
 
 class FadeOut : public FadeTo {
@@ -351,6 +366,7 @@ class Repeat : public Action {
     int times_ = 1;
     int count_ = 0;
     double elapsed_ = 0;
+    bool reportedCap_ = false;
 };
 
 class RepeatForever : public Action {
@@ -363,6 +379,7 @@ class RepeatForever : public Action {
 
   private:
     RefPtr<Action> inner_;
+    bool reportedCap_ = false;
 };
 
 // Runs a callback every interval; the first run comes one interval after start.
@@ -376,6 +393,7 @@ class Timer : public Action {
     std::function<void(double)> fn_;
     double interval_ = 0;
     double accumulated_ = 0;
+    bool reportedCap_ = false;
 };
 
 // Runs a callback with the frame's elapsed time at every step.

@@ -71,6 +71,7 @@ void ArmatureAnimation::playWithIndex(int index, int, int loop) {
     playing_ = true;
     paused_ = false;
     startPending_ = true;
+    ++plays_;
 }
 
 void ArmatureAnimation::play(const std::string& name, int durationTo, int loop) {
@@ -94,6 +95,11 @@ void ArmatureAnimation::update(double dt) {
         report(MovementEventType::Start);
         if (!playing_) return;
     }
+    // A callback that stopped, restarted or switched the playback, or took the armature
+    // out of the running scene, ends this update.
+    const unsigned plays = plays_;
+    auto overtaken = [&] { return plays_ != plays || !playing_ || !owner_->isRunning(); };
+    if (overtaken()) return;
     const ArmatureMovement* movement = movement_;
     double from = frame_;
     double to = frame_ + dt * kFramesPerSecond * movement->speed;
@@ -104,6 +110,7 @@ void ArmatureAnimation::update(double dt) {
         for (const auto& [bone, keys] : movement->bones)
             for (const BoneKey& k : keys)
                 if (!k.event.empty() && k.frame > a && k.frame <= b) {
+                    if (overtaken()) return;
                     auto cb = frameCallback_;
                     guarded(
                         [&] { cb(bone, k.event, k.frame, static_cast<int>(k.frame + offset)); });
@@ -111,10 +118,11 @@ void ArmatureAnimation::update(double dt) {
     };
     if (to < duration) {
         fireEvents(from, to, 0);
-        frame_ = to;
+        if (!overtaken()) frame_ = to;
         return;
     }
     fireEvents(from, duration, 0);
+    if (overtaken()) return;
     if (!loop_) {
         frame_ = duration;
         playing_ = false;
@@ -123,7 +131,7 @@ void ArmatureAnimation::update(double dt) {
     }
     frame_ = std::fmod(to, duration);
     report(MovementEventType::LoopComplete);
-    if (movement_ == movement && playing_) fireEvents(-1, frame_, duration);
+    if (!overtaken()) fireEvents(-1, frame_, duration);
 }
 
 // --- the node --------------------------------------------------------------------

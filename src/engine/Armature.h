@@ -37,7 +37,18 @@ class ArmatureAnimation {
     const std::string& getCurrentMovementID() const { return currentName_; }
     double getCurrentFrame() const { return frame_; }
 
-    // Every movement event (start, complete, loop complete) of this animation.
+    // Every movement event (start, complete, loop complete) of this animation, and the
+    // frame events of its keys. Both fire from the armature's own frame tick (with the
+    // global per-frame callbacks of a step), only while the armature is in the running
+    // scene and the game is not paused: start at the first tick after play, a frame
+    // event for each key the tick passes, loop complete at each wrap and complete when a
+    // movement that does not loop reaches its end.
+    //
+    // A callback may replace or change the callbacks, play another movement or restart
+    // this one (no further event of the old playback fires in that tick, and the new one
+    // starts from its first frame), remove the armature or let it be freed (it is held
+    // until the tick ends, and nothing more of it fires once it left the running scene),
+    // and ask for a scene change (which, being deferred, comes after the tick).
     void setMovementEventCallFunc(MovementCallback cb) { movementCallback_ = std::move(cb); }
     void setFrameEventCallFunc(FrameCallback cb) { frameCallback_ = std::move(cb); }
 
@@ -53,6 +64,7 @@ class ArmatureAnimation {
     std::string currentName_;
     double frame_ = 0;
     bool loop_ = true, playing_ = false, paused_ = false, startPending_ = false;
+    unsigned plays_ = 0;  // counts play calls, so an update sees a callback start another
     MovementCallback movementCallback_;
     FrameCallback frameCallback_;
 };

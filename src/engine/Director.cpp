@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Guard.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -55,7 +56,23 @@ void Director::runWithScene(Scene* scene) {
     }
     scene->retain();
     stack_.push_back(scene);
+    if (auto* fade = dynamic_cast<TransitionCrossFade*>(scene)) {
+        fade->begin(nullptr);  // a first scene that fades in from nothing
+        return;
+    }
     startScene(scene);
+}
+
+bool Director::refusesAsNext(Scene* scene, const char* call) const {
+    Scene* target = scene;
+    if (auto* fade = dynamic_cast<TransitionCrossFade*>(scene)) target = fade->getIncoming();
+    bool onStack = std::find(stack_.begin(), stack_.end(), target) != stack_.end();
+    // During a cross-fade its incoming scene is as good as running.
+    auto* running = dynamic_cast<TransitionCrossFade*>(getRunningScene());
+    bool fadingIn = running && running->getIncoming() == target;
+    if (!onStack && !fadingIn) return false;
+    logf("%s: the scene is already running or on the scene stack; ignored", call);
+    return true;
 }
 
 void Director::startScene(Scene* scene) {
@@ -70,6 +87,7 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     if (next_) return;  // the first change asked for in a step wins
+    if (refusesAsNext(scene, "replaceScene")) return;
     scene->retain();
     next_ = scene;
     nextKind_ = NextKind::Replace;
@@ -77,6 +95,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (!scene || next_) return;
+    if (refusesAsNext(scene, "pushScene")) return;
     scene->retain();
     next_ = scene;
     nextKind_ = NextKind::Push;
@@ -100,6 +119,7 @@ void Director::popToSceneStackLevel(int level) {
         top->release();
     }
     startScene(stack_.back());
+    cancelTouchesOutsideRunningScene();
 }
 
 Scene* Director::getRunningScene() const {
@@ -115,23 +135,28 @@ void Director::applyPendingScene() {
     if (isInTransition()) finishTransition();
     Scene* incoming = next_;
     next_ = nullptr;
+    // A pop since the request may have made the scene the running one.
+    if (refusesAsNext(incoming, "scene change")) {
+        incoming->release();
+        return;
+    }
     if (nextKind_ == NextKind::Push) {
         stack_.back()->onExit();
         stack_.push_back(incoming);
         startScene(incoming);
-        return;
-    }
-    Scene* outgoing = stack_.back();
-    if (auto* fade = dynamic_cast<TransitionCrossFade*>(incoming)) {
+    } else if (auto* fade = dynamic_cast<TransitionCrossFade*>(incoming)) {
         // The transition takes over the director's reference to the outgoing scene.
+        Scene* outgoing = stack_.back();
         stack_.back() = fade;
         fade->begin(outgoing);
-        return;
+    } else {
+        Scene* outgoing = stack_.back();
+        stack_.back() = incoming;
+        tearDown(outgoing);
+        outgoing->release();
+        startScene(incoming);
     }
-    stack_.back() = incoming;
-    tearDown(outgoing);
-    outgoing->release();
-    startScene(incoming);
+    cancelTouchesOutsideRunningScene();
 }
 
 void Director::finishTransition() {
@@ -179,6 +204,9 @@ void Director::end() {
 }
 
 void Director::registerActionNode(Node* node) {
+    // Once: a node is listed until a pass finds it without actions.
+    if (node->registeredForActions_) return;
+    node->registeredForActions_ = true;
     actionNodes_.emplace_back(node);
 }
 
@@ -205,10 +233,14 @@ void Director::runActions(double dt) {
         RefPtr<Node> keep(node);
         node->updateActions(dt, stepIndex_);
     }
-    actionNodes_.erase(
-        std::remove_if(actionNodes_.begin(), actionNodes_.end(),
-                       [](const WeakRef<Node>& n) { return !n || !n->hasActions(); }),
-        actionNodes_.end());
+    actionNodes_.erase(std::remove_if(actionNodes_.begin(), actionNodes_.end(),
+                                      [](const WeakRef<Node>& n) {
+                                          if (!n) return true;
+                                          if (n->hasActions()) return false;
+                                          n->registeredForActions_ = false;
+                                          return true;
+                                      }),
+                       actionNodes_.end());
 }
 
 int Director::scheduleGlobal(std::function<void(double)> fn) {
@@ -293,19 +325,42 @@ void Director::dispatchTouch(TouchPhase phase, const Vec2& world) {
                                [node](const TouchListener& l) { return l.node.get() == node; });
         if (it == touchListeners_.end()) continue;
         TouchHandler handler = it->handler;
+        const bool inScene = node->isRunning() && rootOf(node) == running;
         if (phase == TouchPhase::Began) {
-            if (!node->isRunning() || rootOf(node) != running) continue;
-            it->holding = false;
+            if (!inScene) continue;
+            // A refused second finger leaves the first one's touch held.
+            const bool wasHolding = it->holding;
             bool follow = guardedBool([&] { return handler(phase, world); }, false);
             auto again =
                 std::find_if(touchListeners_.begin(), touchListeners_.end(),
                              [node](const TouchListener& l) { return l.node.get() == node; });
-            if (again != touchListeners_.end()) again->holding = follow;
+            if (again != touchListeners_.end()) again->holding = wasHolding || follow;
         } else {
             if (!it->holding) continue;
-            if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) it->holding = false;
-            guardedBool([&] { return handler(phase, world); }, false);
+            if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled || !inScene)
+                it->holding = false;
+            // Taken out of the running scene mid-touch: one cancelled, and nothing more.
+            const TouchPhase delivered = inScene ? phase : TouchPhase::Cancelled;
+            guardedBool([&] { return handler(delivered, world); }, false);
         }
+    }
+}
+
+void Director::cancelTouchesOutsideRunningScene() {
+    const Node* running = getRunningScene();
+    std::vector<WeakRef<Node>> held;
+    for (const auto& l : touchListeners_)
+        if (l.holding) held.push_back(l.node);
+    for (const WeakRef<Node>& weak : held) {
+        Node* node = weak.get();
+        if (!node || (node->isRunning() && rootOf(node) == running)) continue;
+        auto it = std::find_if(touchListeners_.begin(), touchListeners_.end(),
+                               [node](const TouchListener& l) { return l.node.get() == node; });
+        if (it == touchListeners_.end() || !it->holding) continue;
+        it->holding = false;
+        TouchHandler handler = it->handler;
+        Vec2 at = lastTouch_;
+        guardedBool([&] { return handler(TouchPhase::Cancelled, at); }, false);
     }
 }
 
@@ -359,6 +414,8 @@ void Director::reset() {
     touchListeners_.clear();
     keyListeners_.clear();
     globals_.clear();
+    for (const WeakRef<Node>& node : actionNodes_)
+        if (node) node->registeredForActions_ = false;
     actionNodes_.clear();
     {
         std::lock_guard<std::mutex> lock(postMutex_);

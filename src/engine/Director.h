@@ -43,13 +43,21 @@ class Director {
     static Director& instance();
 
     // --- scenes ------------------------------------------------------------
+    // The first scene starts at once; a cross-fade given as the first scene fades its
+    // incoming scene in from nothing (it gets enter now, enter-transition-finish when
+    // the fade ends). With a scene already running it is a replaceScene.
     void runWithScene(Scene* scene);
     // Takes effect at the pending-scene point of the current or next step. When a
-    // change is already pending, later requests in the same step are dropped.
+    // change is already pending, later requests in the same step are dropped. A scene
+    // that is running or on the stack (or a cross-fade to it) is ignored with a log
+    // line: a scene cannot replace or cover itself.
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
+    // Unlike replace and push, pops act at once, inside the call: the popped scenes
+    // get exit and cleanup and may be freed before popScene returns, so a handler of
+    // the popped scene must not touch its scene after calling it.
     void popScene();
-    // Pops scenes until `level` remain (1: only the bottom one).
+    // Pops scenes until `level` remain (1: only the bottom one); at once, like popScene.
     void popToSceneStackLevel(int level);
     size_t getSceneStackDepth() const { return stack_.size(); }
     // The running scene; during a cross-fade, the transition.
@@ -80,12 +88,19 @@ class Director {
     void unscheduleGlobal(int handle);
 
     // --- main-thread queue -------------------------------------------------
-    // Safe from any thread; the work runs at the start of the next step.
+    // Safe from any thread, any number at once; the work runs on the main thread at the
+    // start of the next step, in the order each thread posted it. The closure is made
+    // (its captures copied) on the posting thread and destroyed on the main thread,
+    // after it ran or, uncalled, at reset(). From another thread, capture plain values
+    // only: reference counts and engine objects belong to the main thread.
     void post(std::function<void()> work);
 
     // --- touch and keys ----------------------------------------------------
     // A node that takes touches directly from the engine (normally a scene's root).
-    // It receives touches only while it is in the running scene.
+    // It receives touches only while it is in the running scene: one taken out of it
+    // while it holds a touch (removed, its scene replaced or covered, a transition
+    // started) receives Cancelled once and nothing more of that touch. A second began
+    // while it holds one does not let go of the first when it is refused.
     void addTouchListener(Node* node, TouchHandler handler);
     // A listener that holds a touch when it is removed receives Cancelled first.
     void removeTouchListener(Node* node);
@@ -122,6 +137,8 @@ class Director {
     void applyPendingScene();
     void startScene(Scene* scene);
     void finishTransition();
+    bool refusesAsNext(Scene* scene, const char* call) const;
+    void cancelTouchesOutsideRunningScene();
     void runActions(double dt);
     void runGlobals(double dt);
     void drainPosts();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 namespace {
@@ -26,10 +28,18 @@ Color4 straightColor(uint32_t pixel) {
     return {unmul((pixel >> 16) & 0xff), unmul((pixel >> 8) & 0xff), unmul(pixel & 0xff), a};
 }
 
-Image::Image(int width, int height)
-    : width_(std::max(0, width)),
-      height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * height_, 0u) {}
+Image::Image(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (width > kMaxSide || height > kMaxSide ||
+        static_cast<long long>(width) * height > kMaxPixels) {
+        logf("picture of %d x %d px refused (each side at most %d px, %lld px in all)", width,
+             height, kMaxSide, kMaxPixels);
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u);
+}
 
 void Image::fill(uint32_t pixel) {
     std::fill(pixels_.begin(), pixels_.end(), pixel);

@@ -19,8 +19,14 @@ inline int pixelAlpha(uint32_t pixel) {
 
 class Image {
   public:
+    // Limits of any picture: a side of at most kMaxSide pixels and at most kMaxPixels
+    // pixels in all, so that a row's bytes and the whole picture's fit their types.
+    static constexpr int kMaxSide = 1 << 17;
+    static constexpr long long kMaxPixels = 1LL << 28;
+
     Image() = default;
-    // A transparent picture of the given size.
+    // A transparent picture of the given size; empty when a side is 0 or less, and empty
+    // with a log line when the size is past the limits.
     Image(int width, int height);
 
     int width() const { return width_; }

@@ -6,6 +6,7 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Guard.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 
@@ -54,12 +55,23 @@ size_t Node::liveCount() {
 
 Node::~Node() {
     --liveNodes;
+    // A kept handle of an action of this node must not name it any more.
+    stopAllActions();
     actions_.clear();
-    for (Node* child : children_) {
+    // Without recursion, however deep the tree: a child that goes with this node hands
+    // its own children over to the list before it is freed.
+    std::vector<Node*> pending = std::move(children_);
+    children_.clear();
+    while (!pending.empty()) {
+        Node* child = pending.back();
+        pending.pop_back();
         child->parent_ = nullptr;
+        if (child->getReferenceCount() == 1) {
+            pending.insert(pending.end(), child->children_.begin(), child->children_.end());
+            child->children_.clear();
+        }
         child->release();
     }
-    children_.clear();
 }
 
 // --- tree ---------------------------------------------------------------------
@@ -99,11 +111,20 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    // The child's handlers may remove it, re-parent it or free this node: both are held
+    // for the whole removal, and each step goes on only while the child is still ours.
+    RefPtr<Node> keepSelf(this);
+    RefPtr<Node> keepChild(child);
     if (child->running_) {
         child->onExitTransitionDidStart();
+        if (child->parent_ != this) return;
         child->onExit();
+        if (child->parent_ != this) return;
     }
-    if (cleanup) child->cleanup();
+    if (cleanup) {
+        child->cleanup();
+        if (child->parent_ != this) return;
+    }
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
@@ -207,32 +228,85 @@ void Node::dispatchEvent(NodeEvent event) {
     }
 }
 
+namespace {
+
+// How deep the current event walk or drawing has gone; the engine runs on one thread.
+struct DepthGuard {
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    bool tooDeep() const { return depth_ > Node::kMaxTreeDepth; }
+    int& depth_;
+};
+
+int eventDepth = 0;
+int drawDepth = 0;
+
+void reportTooDeep(const char* what) {
+    static uint64_t reportedAtStep = ~uint64_t{0};
+    const uint64_t step = Director::instance().getStepIndex();
+    if (reportedAtStep == step) return;  // one line a step, not one per node
+    reportedAtStep = step;
+    logf("node tree deeper than %d levels: the nodes below are not %s", Node::kMaxTreeDepth, what);
+}
+
+}  // namespace
+
+template <class Visit>
+void Node::walkChildren(const char* what, Visit visit) {
+    DepthGuard depth(eventDepth);
+    if (depth.tooDeep()) {
+        reportTooDeep(what);
+        return;
+    }
+    // Strong references: a handler may remove, re-parent or free any of them (or this
+    // node); a child that left meanwhile is skipped.
+    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    for (const RefPtr<Node>& child : snapshot)
+        if (child->parent_ == this) visit(child.get());
+}
+
 void Node::onEnter() {
+    RefPtr<Node> keep(this);
     running_ = true;
     dispatchEvent(NodeEvent::Enter);
-    for (Node* child : getChildren()) child->onEnter();
+    if (!running_) return;  // the handler took it out of the scene again
+    // A child's handler may take this node out of the scene again: the rest stay out.
+    walkChildren("entered", [this](Node* child) {
+        if (running_ && !child->running_) child->onEnter();
+    });
 }
 
 void Node::onExit() {
+    RefPtr<Node> keep(this);
     running_ = false;
     dispatchEvent(NodeEvent::Exit);
-    for (Node* child : getChildren()) child->onExit();
+    if (running_) return;  // the handler put it into the scene again
+    walkChildren("exited", [this](Node* child) {
+        if (!running_ && child->running_) child->onExit();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
+    RefPtr<Node> keep(this);
     dispatchEvent(NodeEvent::EnterTransitionFinish);
-    for (Node* child : getChildren()) child->onEnterTransitionDidFinish();
+    walkChildren("told the transition finished",
+                 [](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
+    RefPtr<Node> keep(this);
     dispatchEvent(NodeEvent::ExitTransitionStart);
-    for (Node* child : getChildren()) child->onExitTransitionDidStart();
+    walkChildren("told the transition started",
+                 [](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::cleanup() {
+    RefPtr<Node> keep(this);
     stopAllActions();
     dispatchEvent(NodeEvent::Cleanup);
-    for (Node* child : getChildren()) child->cleanup();
+    walkChildren("cleaned up", [](Node* child) { child->cleanup(); });
 }
 
 // --- actions ----------------------------------------------------------------------
@@ -244,10 +318,7 @@ Action* Node::runAction(Action* action) {
     slot.stepAdded = Director::instance().getStepIndex();
     actions_.push_back(std::move(slot));
     action->startWithTarget(this);
-    if (!registeredForActions_) {
-        registeredForActions_ = true;
-        Director::instance().registerActionNode(this);
-    }
+    Director::instance().registerActionNode(this);  // once, however often it is called
     return action;
 }
 
@@ -345,13 +416,17 @@ void Node::updateActions(double dt, uint64_t step) {
     actions_.erase(std::remove_if(actions_.begin(), actions_.end(),
                                   [](const ActionSlot& s) { return s.done; }),
                    actions_.end());
-    if (actions_.empty()) registeredForActions_ = false;
 }
 
 // --- drawing ----------------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const Affine& parentTransform, double parentAlpha) {
     if (!visible_) return;
+    DepthGuard depth(drawDepth);
+    if (depth.tooDeep()) {
+        reportTooDeep("drawn");
+        return;
+    }
     Affine t = parentTransform * nodeToParentTransform();
     std::vector<Node*> ordered = getChildrenInDrawOrder();
     size_t i = 0;

@@ -118,6 +118,18 @@ class Node : public Ref {
     // --- node events -------------------------------------------------------
     // Called with the node itself first, then its subtree, whenever the node joins
     // or leaves the running scene.
+    //
+    // What a handler of these events (or an override) may do: remove or re-parent its
+    // own node, a sibling, a child or its parent; add nodes; start or stop actions. The
+    // walk holds every node it is about to visit, skips a child that left its parent
+    // meanwhile, and goes no further into a node that its handler took out of (enter)
+    // or put back into (exit) the running scene. A removal whose own exit or cleanup
+    // handler removes or re-parents the node again stops where the node stopped being
+    // the remover's child: the node ends where the handler put it, counted once.
+    //
+    // Trees deeper than kMaxTreeDepth are not walked or drawn past that depth: one log
+    // line a step, rather than a stack overflow. Freeing a tree has no depth limit.
+    static constexpr int kMaxTreeDepth = 1000;
     virtual void onEnter();
     virtual void onExit();
     virtual void onEnterTransitionDidFinish();
@@ -132,7 +144,10 @@ class Node : public Ref {
 
     // --- actions and schedules ---------------------------------------------
     // Work bound to a node waits while the node is not in the running scene and ends
-    // at its clean-up. Work started during a step first runs in the next step.
+    // at its clean-up, or when the node is freed: a kept handle of it then reads done,
+    // with no target. Work started during a step first runs in the next step, once
+    // however many times it is started (an action ended and another started in the same
+    // step does not make the node run twice a step).
     Action* runAction(Action* action);
     void stopAction(Action* action);
     void stopActionByTag(int tag);
@@ -168,6 +183,9 @@ class Node : public Ref {
     void dispatchEvent(NodeEvent event);
 
   private:
+    friend class Director;  // clears registeredForActions_ when it lets the node go
+    template <class Visit>
+    void walkChildren(const char* what, Visit visit);
     void insertChild(Node* child, int z, int tag);
     Action* startSchedule(Action* action);
     size_t countSlots(bool schedules) const;

@@ -32,4 +32,25 @@ int compositeAlphaAt(Node& node, const Vec2& local) {
     return probe.alphaAt(0, 0);
 }
 
+int sampledAlphaAt(const Node& node, const Vec2& local) {
+    const std::vector<Node*> ordered = node.getChildrenInDrawOrder();
+    auto sampleChild = [&local](const Node* child) {
+        if (!child->isVisible()) return 0;
+        return sampledAlphaAt(*child, child->nodeToParentTransform().inverse().apply(local));
+    };
+    // Drawn last is on top: the children above the node first, then its own picture,
+    // then the children below it.
+    size_t below = 0;
+    while (below < ordered.size() && ordered[below]->getLocalZOrder() < 0) ++below;
+    for (size_t i = ordered.size(); i > below; --i)
+        if (int a = sampleChild(ordered[i - 1]); a > 0) return a;
+    if (int own = node.alphaAt(local); own > 0) {
+        const int a = own * node.getOpacity() / 255;
+        if (a > 0) return a;
+    }
+    for (size_t i = below; i > 0; --i)
+        if (int a = sampleChild(ordered[i - 1]); a > 0) return a;
+    return 0;
+}
+
 }  // namespace engine

@@ -12,7 +12,14 @@
 namespace engine {
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format) {
-    return new RenderTexture(std::max(1, width), std::max(1, height), format);
+    if (!acceptsSize(width, height)) return nullptr;
+    return new RenderTexture(width, height, format);
+}
+
+bool RenderTexture::acceptsSize(int width, int height) {
+    if (width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide) return true;
+    logf("RenderTexture: refused %d x %d px (each side 1 to %d)", width, height, kMaxSide);
+    return false;
 }
 
 RenderTexture::RenderTexture(int width, int height, PixelFormat format) : format_(format) {

@@ -23,7 +23,12 @@ enum class ImageFormat { Jpeg, Png };
 
 class RenderTexture : public Node {
   public:
+    // Each side is 1 to kMaxSide pixels; any other size is refused with a log line and
+    // create gives nullptr.
+    static constexpr int kMaxSide = 8192;
     static RenderTexture* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888);
+    // True when the size is within the limits; logs the refusal otherwise.
+    static bool acceptsSize(int width, int height);
     std::string className() const override { return "RenderTexture"; }
     std::string picturePath() const override { return "(render texture)"; }
     int alphaAt(const Vec2& local) const override;

@@ -138,9 +138,9 @@ void SoftwareRenderer::clear(uint32_t pixel) {
                          static_cast<uint16_t>(((pixel >> 8) & 0xff) * 257),
                          static_cast<uint16_t>((pixel & 0xff) * 257),
                          static_cast<uint16_t>((pixel >> 24) * 257)};
-        pixman_rectangle16_t all{0, 0, static_cast<uint16_t>(target_.width()),
-                                 static_cast<uint16_t>(target_.height())};
-        pixman_image_fill_rectangles(PIXMAN_OP_SRC, dst_, &c, 1, &all);
+        // 32-bit boxes: 16-bit rectangles wrap past 32767 px.
+        pixman_box32_t all{0, 0, target_.width(), target_.height()};
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &all);
     }
     damaged({0, 0, target_.width(), target_.height()});
 }
@@ -155,10 +155,8 @@ void SoftwareRenderer::fillRect(const Affine& transform, const Size& size, const
     pixman_color_t c =
         colorOf(color.r / 255.0 * alpha, color.g / 255.0 * alpha, color.b / 255.0 * alpha, alpha);
     if (std::fabs(dev.b) < 1e-12 && std::fabs(dev.c) < 1e-12) {
-        pixman_rectangle16_t rect = {static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0),
-                                     static_cast<uint16_t>(r.width()),
-                                     static_cast<uint16_t>(r.height())};
-        pixman_image_fill_rectangles(PIXMAN_OP_OVER, dst_, &c, 1, &rect);
+        pixman_box32_t box{r.x0, r.y0, r.x1, r.y1};
+        pixman_image_fill_boxes(PIXMAN_OP_OVER, dst_, &c, 1, &box);
         damaged(r);
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/ModuleNames.h"
 #include "layers/MenuAttributes.h"
 
 class MenuLayer;
@@ -24,7 +25,7 @@ struct ConfigMenuTable {
 
 namespace config_menu {
 
-constexpr const char* kModule = "config_menu";
+constexpr const char* kModule = module_names::kConfigMenu;
 
 // The presets, loading the module on first use (after the data module).
 const ConfigMenuTable& table();

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "core/ModuleNames.h"
 #include "layers/LayerClass.h"
 
 namespace layer_classes {
 
-constexpr const char* kLayerModule = "Layer";
-constexpr const char* kSpriteLayerModule = "SpriteLayer";
+constexpr const char* kLayerModule = module_names::kLayer;
+constexpr const char* kSpriteLayerModule = module_names::kSpriteLayer;
 
 // Registers a class under a module name; variant "" is the live class.
 bool registerClass(const std::string& module, const LayerClass& cls,

@@ -17,6 +17,7 @@ engine::RenderTexture* renderInto(engine::Node* node, const engine::Size& size) 
     }
     engine::RenderTexture* texture =
         engine::RenderTexture::create(width, height, engine::PixelFormat::RGB888);
+    if (!texture) return nullptr;  // a size the engine refuses, logged there
     texture->begin();
     texture->drawNode(node);
     texture->end();

@@ -53,6 +53,7 @@ void ScratchLayer::setupScratch(bool doSetBrushSprite) {
     if (!renderTexture) {
         renderTexture =
             native::EnhancedRenderTexture::create(pixels(size.width), pixels(size.height));
+        if (!renderTexture) return;  // a size the engine refuses, logged there
         renderTexture->setPosition(size.width / 2, size.height / 2);
         addChild(renderTexture.get());
     }
@@ -75,7 +76,7 @@ void ScratchLayer::resetBrush(engine::Sprite* brush) {
     brush->setBlendFunc(kPaint);
     brushTexture =
         engine::RenderTexture::create(pixels(brushSize->width), pixels(brushSize->height));
-    brushTexture->setBlendFunc(kPaint);
+    if (brushTexture) brushTexture->setBlendFunc(kPaint);
 }
 
 double ScratchLayer::getPercentageTransparent(double transparentAlpha) {

@@ -5,7 +5,8 @@
 namespace native {
 
 EnhancedRenderTexture* EnhancedRenderTexture::create(int width, int height) {
-    return new EnhancedRenderTexture(std::max(1, width), std::max(1, height));
+    if (!acceptsSize(width, height)) return nullptr;
+    return new EnhancedRenderTexture(width, height);
 }
 
 }  // namespace native

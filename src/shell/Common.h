@@ -5,11 +5,13 @@
 // comes last. Loading it again (a fresh start under another platform profile)
 // rebuilds every value from the engine's current profile.
 
+#include "core/ModuleNames.h"
+
 namespace G {
 
 // The module that creates the cross-promotion feed and starts its first fetch, loaded
 // while the globals load when it is registered.
-constexpr const char* kFeedModule = "MoreGamesData";
+constexpr const char* kFeedModule = module_names::kMoreGamesData;
 
 void loadCommon();
 

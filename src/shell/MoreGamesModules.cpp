@@ -3,6 +3,7 @@
 
 #include <any>
 
+#include "core/ModuleNames.h"
 #include "core/ModuleRegistry.h"
 #include "shell/Common.h"
 #include "shell/MoreGamesData.h"
@@ -15,7 +16,8 @@ const bool feedModule = shell::registerModule(G::kFeedModule, [] {
     return std::any(G::moreGamesData);
 });
 
-const bool buttonModule = shell::registerModule(
-    "MoreGamesUI", [] { return std::any(MoreGamesUITable{&MoreGamesUI::createButton}); });
+const bool buttonModule = shell::registerModule(module_names::kMoreGamesUI, [] {
+    return std::any(MoreGamesUITable{&MoreGamesUI::createButton});
+});
 
 }  // namespace

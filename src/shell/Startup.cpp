@@ -6,6 +6,7 @@
 #include "core/LoadResources.h"
 #include "core/Log.h"
 #include "core/Media.h"
+#include "core/ModuleNames.h"
 #include "core/ModuleRegistry.h"
 #include "core/PreloadLists.h"
 #include "core/SceneModule.h"
@@ -165,11 +166,11 @@ void mainFunction() {
 }  // namespace
 
 const std::vector<std::string>& startupModules() {
+    using namespace module_names;
     static const std::vector<std::string> modules = {
-        "MoreGamesUI",        "scene_home",        "scene_characters", "scene_characters8",
-        "scene_characters14", "scene_map",         "scene_spa",        "scene_makeup",
-        "scene_dress",        "scene_dress_woman", "scene_dress_man",  "scene_show",
-        kLoadingSceneModule,
+        kMoreGamesUI,   kSceneHome, kSceneCharacters,    kSceneCharacters8, kSceneCharacters14,
+        kSceneMap,      kSceneSpa,  kSceneMakeup,        kSceneDress,       kSceneDressWoman,
+        kSceneDressMan, kSceneShow, kLoadingSceneModule,
     };
     return modules;
 }

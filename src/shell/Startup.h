@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ModuleNames.h"
+
 class ConfigCSV;
 
 namespace shell {
 
 constexpr const char* kConfigFile = "app.csv";
 constexpr const char* kResourceArchive = "assets.pak";
-constexpr const char* kLoadingSceneModule = "loadings/OMU/scene_loading";
-constexpr const char* kHomeSceneModule = "scene_home";
+constexpr const char* kLoadingSceneModule = module_names::kSceneLoading;
+constexpr const char* kHomeSceneModule = module_names::kSceneHome;
 constexpr double kAdPreloadDelay = 2.0;
 
 // The modules the main function loads, in order, after the canvas is set.

@@ -63,6 +63,28 @@ TEST_F(Skeletal, MovementsReportEveryEventAndLoopAsTheFileSays) {
     EXPECT_FALSE(hop->getAnimation()->isPlaying());
 }
 
+TEST_F(Skeletal, AMovementStartedFromAFrameEventPlaysFromItsFirstFrame) {
+    ASSERT_TRUE(ArmatureDataManager::instance().addArmatureFileInfo("anim/hop.ExportJson"));
+    Armature* hop = Armature::create("hop");
+    ASSERT_NE(hop, nullptr);
+    scene->addChild(hop);
+    ArmatureAnimation* animation = hop->getAnimation();
+    uint64_t started = 0, completed = 0;
+    animation->setMovementEventCallFunc([&](Armature*, MovementEventType t, const std::string& m) {
+        if (m != "once") return;
+        uint64_t step = Director::instance().getStepIndex();
+        (t == MovementEventType::Start ? started : completed) = step;
+    });
+    animation->setFrameEventCallFunc(
+        [&](const std::string&, const std::string&, int, int) { animation->play("once"); });
+    animation->playWithIndex(0);
+    steps(40);
+    ASSERT_GT(started, 0u);
+    ASSERT_GT(completed, 0u);
+    // Six frames long: it runs about six steps, not ending at once from the old frame.
+    EXPECT_GE(completed - started, 5u);
+}
+
 TEST_F(Skeletal, UnloadingDataLeavesMadeArmaturesWorking) {
     ASSERT_TRUE(ArmatureDataManager::instance().addArmatureFileInfo("anim/hop.ExportJson"));
     Armature* hop = Armature::create("hop");

@@ -7,6 +7,7 @@
 #include "core/DeviceClass.h"
 #include "core/DevicePickers.h"
 #include "core/GameState.h"
+#include "core/ModuleNames.h"
 #include "core/SceneModule.h"
 #include "core/SoundSettings.h"
 #include "core/SoundWrapper.h"
@@ -319,7 +320,8 @@ void HomeLayer::onPlay() {
         [] {
             G::version = 2;
             engine::Scene* loading = navigation::loadingSceneFor(
-                "characters", [] { return shell::createScene("scene_characters14"); }, "CBCP");
+                "characters", [] { return shell::createScene(module_names::kSceneCharacters14); },
+                "CBCP");
             engine::Director::instance().replaceScene(
                 engine::TransitionCrossFade::create(kCrossFadeSeconds, loading));
         },
@@ -343,7 +345,7 @@ engine::Scene* create() {
 }
 
 namespace {
-const bool registered = shell::registerModule("scene_home", [] {
+const bool registered = shell::registerModule(module_names::kSceneHome, [] {
     home::androidShift = G::isAndroid ? 2.0 : 0.0;
     return std::any(shell::SceneModule{[](const shell::SceneArgs&) { return create(); }});
 });

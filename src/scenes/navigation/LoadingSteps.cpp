@@ -4,6 +4,7 @@
 #include "core/DeviceClass.h"
 #include "core/Log.h"
 #include "core/Media.h"
+#include "core/ModuleNames.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -40,7 +41,7 @@ LoadingScene makeScene(const LayoutList& children) {
     Layer* root = Layer::create();
     root->layout(children);
     engine::Scene* scene = engine::Scene::create();
-    scene->setModuleName("scene_loading");
+    scene->setModuleName(module_names::kSceneLoadingName);
     scene->addChild(root);
     return {scene, root};
 }

@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/DevicePickers.h"
 #include "core/GameState.h"
+#include "core/ModuleNames.h"
 #include "core/SceneModule.h"
 #include "core/SoundWrapper.h"
 #include "engine/Audio.h"
@@ -77,7 +78,7 @@ void MapLayer::addHiddenMenu() {
     // Out of sight and out of the dispatch: it is there for the home question only.
     MenuLayer* menu = config_menu::table().createCharactersMenu(MenuAttributes{});
     if (!menu) return;
-    menu->homeSceneCreateFunc = [] { return shell::createScene("scene_home"); };
+    menu->homeSceneCreateFunc = [] { return shell::createScene(module_names::kSceneHome); };
     addChild(menu, kMenuZ);
     menu_ = menu;
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "core/ModuleNames.h"
 #include "engine/Ref.h"
 #include "layers/SpriteLayer.h"
 
@@ -18,7 +19,7 @@ class Scene;
 
 namespace scene_map {
 
-inline constexpr const char* kModule = "scene_map";
+inline constexpr const char* kModule = module_names::kSceneMap;
 
 // A new scene holding the map layer. Without characterId the map takes G::characterId
 // when it is 1 to 4, and otherwise goes on without a girl. fromHome has no effect.

@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "core/DevicePickers.h"
 #include "core/GameState.h"
+#include "core/ModuleNames.h"
 
 namespace scene_map {
 
@@ -162,17 +163,17 @@ const std::vector<Station>& stations() {
 std::string nextSceneModule(NextScene next) {
     switch (next) {
         case NextScene::Spa:
-            return "scene_spa";
+            return module_names::kSceneSpa;
         case NextScene::Makeup:
-            return "scene_makeup";
+            return module_names::kSceneMakeup;
         case NextScene::Dress:
-            return "scene_dress";
+            return module_names::kSceneDress;
         case NextScene::Show:
-            return "scene_show";
+            return module_names::kSceneShow;
         case NextScene::Partner:
             break;
     }
-    return "scene_characters8";
+    return module_names::kSceneCharacters8;
 }
 
 shell::SceneArgs nextSceneArgs(NextScene next, std::optional<int> characterId) {

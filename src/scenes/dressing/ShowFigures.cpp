@@ -1,0 +1,87 @@
+// The show's two figures: the girl (carried, or a girl in her default outfit) and the
+// partner (carried and dressed, or the placeholder picture), each touched only on its
+// drawn pixels, dragged inside the band, turned round and raised by every touch.
+
+#include "core/GameState.h"
+#include "core/Log.h"
+#include "engine/Guard.h"
+#include "scenes/dressing/ModelBuilder.h"
+#include "scenes/dressing/ShowScene.h"
+
+namespace show {
+
+namespace {
+
+// The slot's layer as a figure, detached from whatever still holds it. The slot holds
+// its carry reference (taken once), so a layer only named by an earlier show that is
+// still in that show's tree lives on; the home action lets it go.
+SpriteLayer* takeUp(G::CarrySlot& slot) {
+    auto* figure = dynamic_cast<SpriteLayer*>(slot.get());
+    if (!figure) return nullptr;
+    slot.carry(figure);
+    if (figure->getParent()) figure->removeFromParent();
+    return figure;
+}
+
+}  // namespace
+
+void ShowLayer::placeGirl() {
+    SpriteLayer* girl = G::DressupGirl ? takeUp(G::Model) : nullptr;
+    if (G::DressupGirl && !girl)
+        cclog("scene_show: no dressed girl is carried; the show dresses her in her default outfit");
+    if (!girl) {
+        // Kept in this scene's tree: the slot names her without a carry reference.
+        girl = SpriteLayer::create();
+        engine::guarded([girl] { model_builder::createModelLayer(girl); });
+        G::Model.name(girl);
+        G::DressupGirl = true;
+        if (G::MakupGirl && G::MakeupLayer && !girl->getChildByTag(G::tagLayerMakeup)) {
+            engine::Node* makeup = G::MakeupLayer.get();
+            engine::guarded(
+                [girl, makeup] { model_builder::initModelLayerWithMakeup(girl, makeup); });
+        }
+    }
+    setUpFigure(girl, look_.girl, look_.frontZ, look_.girlTag);
+}
+
+void ShowLayer::placePartner() {
+    if (!look_.partner) return;
+    SpriteLayer* partner = G::DressupMan ? takeUp(G::AnotherModel) : nullptr;
+    if (G::DressupMan && !partner)
+        cclog("scene_show: no dressed partner is carried; the placeholder stands in");
+    const bool dressed = partner != nullptr;
+    if (!partner) {
+        partner = SpriteLayer::create(look_.placeholderPartnerPicture);
+        partner->setVisible(false);
+    } else {
+        partner->setVisible(true);
+    }
+    setUpFigure(partner, dressed ? look_.dressedPartner : look_.placeholderPartner, look_.backZ,
+                look_.partnerTag);
+}
+
+void ShowLayer::setUpFigure(SpriteLayer* figure, const FigurePlace& place, int z, int tag) {
+    figure->touchThroughTransparentStrict = true;
+    // A fresh scale also undoes a turn left from an earlier visit.
+    figure->setScale(place.scale.pick());
+    figure->setPosition(place.position.pick());
+    figure->moveOnTouch = true;
+    figure->inside = look_.bandDrag;
+    const engine::WeakRef<ShowLayer> self(this);
+    figure->touchBeganHandler = [self](Layer* sender, double, double) {
+        if (self) self->onFigureTouched(dynamic_cast<SpriteLayer*>(sender));
+    };
+    stage_->addChild(figure, z, tag);
+    stage_->addToTouchResponders(figure);
+    figure->setTouchPriority(0);
+}
+
+void ShowLayer::onFigureTouched(SpriteLayer* figure) {
+    if (!figure) return;
+    if (look_.mirroring && !G::isAndroid) figure->setScaleX(-figure->getScaleX());
+    figure->setLocalZOrder(look_.frontZ);
+    SpriteLayer* other = figure == girl() ? partner() : girl();
+    if (other) other->setLocalZOrder(look_.backZ);
+}
+
+}  // namespace show
