@@ -37,7 +37,7 @@ void buildImagesSpa() {
     const double eyeY = G::iOSValue(425, 483, 477);
     addRecord(spa, "left_eye_mask", x(190), eyeY, 110, 70, "images/spa/left_eye_mask.png");
     addRecord(spa, "right_eye_mask", x(340), eyeY, 110, 70, "images/spa/right_eye_mask.png");
-    addRecord(spa, "bar", 0, 0, G::iOSValue2(640, 768), 260, "images/spa/bar.png");
+    addRecord(spa, "bar", 0, 0, 768, 260, "images/spa/bar.png");
 
     data::Table& mask = smear.child("mask");
     addRecord(mask, 1, x(150), 400, 340, 360, "images/spa/smear_layer/mask/1.png");
