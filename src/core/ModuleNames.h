@@ -30,6 +30,8 @@ inline constexpr const char* kSceneLoadingName = "scene_loading";
 inline constexpr const char* kConfigPreload = "config_preload";
 inline constexpr const char* kConfigMenu = "config_menu";
 inline constexpr const char* kConfigBench = "config_bench";
+// The turning circle of partners that `scene_characters` holds.
+inline constexpr const char* kConfigCharactersRevolver = "config_charactersrevolver";
 inline constexpr const char* kModelBuilder = "model_builder";
 inline constexpr const char* kDressWardrobe = "dress_wardrobe";
 inline constexpr const char* kMoreGamesData = "MoreGamesData";

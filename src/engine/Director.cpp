@@ -178,6 +178,9 @@ void Director::step() {
 
 void Director::stepBy(double dt) {
     ++stepIndex_;
+    // A copy: a hook may remove itself.
+    const auto hooks = stepStartHooks_;
+    for (const auto& hook : hooks) guarded(hook.second);
     drainPosts();
     if (!paused_) {
         totalTime_ += dt;
@@ -269,6 +272,16 @@ void Director::runGlobals(double dt) {
 void Director::post(std::function<void()> work) {
     std::lock_guard<std::mutex> lock(postMutex_);
     posts_.push_back(std::move(work));
+}
+
+int Director::addStepStartHook(std::function<void()> hook) {
+    const int handle = nextHookHandle_++;
+    stepStartHooks_.emplace_back(handle, std::move(hook));
+    return handle;
+}
+
+void Director::removeStepStartHook(int handle) {
+    std::erase_if(stepStartHooks_, [handle](const auto& hook) { return hook.first == handle; });
 }
 
 void Director::drainPosts() {
@@ -414,6 +427,7 @@ void Director::reset() {
     touchListeners_.clear();
     keyListeners_.clear();
     globals_.clear();
+    stepStartHooks_.clear();
     for (const WeakRef<Node>& node : actionNodes_)
         if (node) node->registeredForActions_ = false;
     actionNodes_.clear();

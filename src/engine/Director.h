@@ -87,6 +87,12 @@ class Director {
     int scheduleGlobal(std::function<void(double)> fn);
     void unscheduleGlobal(int handle);
 
+    // --- step start ----------------------------------------------------------
+    // Called at the start of every step, paused or not, before the posted work: what
+    // must happen at a fixed step (the native side's simulated replies) goes here.
+    int addStepStartHook(std::function<void()> hook);
+    void removeStepStartHook(int handle);
+
     // --- main-thread queue -------------------------------------------------
     // Safe from any thread, any number at once; the work runs on the main thread at the
     // start of the next step, in the order each thread posted it. The closure is made
@@ -174,6 +180,8 @@ class Director {
     std::vector<KeyListener> keyListeners_;
     std::vector<GlobalCallback> globals_;
     int nextGlobalHandle_ = 1;
+    std::vector<std::pair<int, std::function<void()>>> stepStartHooks_;
+    int nextHookHandle_ = 1;
 
     std::mutex postMutex_;
     std::deque<std::function<void()>> posts_;

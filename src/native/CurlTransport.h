@@ -8,6 +8,9 @@
 
 namespace native {
 
+// A request gives up after this long.
+inline constexpr long kCurlTimeoutSeconds = 30;
+
 Http::Transport curlTransport();
 
 }  // namespace native

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -263,9 +264,15 @@ HttpReply readFileUrl(const std::string& url) {
 // callback is only ever called or destroyed there.
 struct Http::Request {
     uint64_t id = 0;
+    std::string url;
     std::function<void(const HttpReply&)> onReply;
     HttpReply reply;  // written by the worker before it posts, read after the join
     std::thread worker;
+    // Simulated delivery: when it is due on the host's clock, when it was asked in real
+    // time, and whether the worker has its reply (under postMutex_).
+    double due = 0;
+    std::chrono::steady_clock::time_point asked;
+    bool answered = false;
 };
 
 Http& Http::instance() {
@@ -305,7 +312,10 @@ void Http::startWorker(const std::string& url, std::function<void(const HttpRepl
     auto request = std::make_unique<Request>();
     Request* r = request.get();
     r->id = nextRequest_++;
+    r->url = url;
     r->onReply = std::move(onReply);
+    r->due = hostTime_ + delay_;
+    r->asked = std::chrono::steady_clock::now();
     requests_.push_back(std::move(request));
     r->worker = std::thread([this, r, url, transport = transport_] {
         HttpReply reply;
@@ -315,9 +325,14 @@ void Http::startWorker(const std::string& url, std::function<void(const HttpRepl
             engine::logf("native http: \"%s\" failed: %s", url.c_str(), e.what());
             reply = {};
         }
-        r->reply = std::move(reply);
         std::lock_guard<std::mutex> lock(postMutex_);
+        r->reply = std::move(reply);
+        r->answered = true;
         if (stopping_) return;  // reset or the end of the game: nobody waits for it
+        if (simulated_) {
+            answered_.notify_all();  // delivered at its due step
+            return;
+        }
         const uint64_t id = r->id;
         engine::Director::instance().post([this, id] { deliver(id); });
     });
@@ -342,12 +357,78 @@ void Http::stopWorkers() {
         if (request->worker.joinable()) request->worker.join();
     // The callbacks go here, on the main thread, uncalled.
     requests_.clear();
+    joinAbandoned(true);
     stopping_ = false;
 }
 
 void Http::reset() {
     stopWorkers();
     transport_ = nullptr;
+    if (stepHook_) engine::Director::instance().removeStepStartHook(stepHook_);
+    stepHook_ = 0;
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        simulated_ = false;
+    }
+    delay_ = timeout_ = hostTime_ = 0;
+}
+
+void Http::setSimulatedDelivery(double delay, double timeout) {
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        simulated_ = true;
+    }
+    delay_ = delay;
+    timeout_ = timeout;
+    if (!stepHook_)
+        stepHook_ = engine::Director::instance().addStepStartHook([this] { deliverDue(); });
+}
+
+void Http::deliverDue() {
+    hostTime_ += engine::Director::instance().getAnimationInterval();
+    joinAbandoned(false);
+    // In the order they were asked, every reply whose time has come; a step holds its
+    // requests' replies back until they are in, or until their time-out.
+    constexpr double kSameTime = 1e-9;
+    while (!requests_.empty() && requests_.front()->due <= hostTime_ + kSameTime) {
+        std::unique_ptr<Request> request = std::move(requests_.front());
+        requests_.erase(requests_.begin());
+        const auto deadline =
+            request->asked + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(timeout_));
+        bool answered = false;
+        {
+            std::unique_lock<std::mutex> lock(postMutex_);
+            answered = answered_.wait_until(lock, deadline, [&] { return request->answered; });
+        }
+        HttpReply reply;
+        if (answered) {
+            request->worker.join();
+            reply = std::move(request->reply);
+        } else {
+            engine::logf("native http: \"%s\" gave no answer within %.0f seconds",
+                         request->url.c_str(), timeout_);
+        }
+        std::function<void(const HttpReply&)> onReply = std::move(request->onReply);
+        if (!answered) abandoned_.push_back(std::move(request));
+        if (onReply) engine::guarded([&] { onReply(reply); });
+    }
+}
+
+void Http::joinAbandoned(bool wait) {
+    for (auto it = abandoned_.begin(); it != abandoned_.end();) {
+        bool answered = wait;
+        if (!wait) {
+            std::lock_guard<std::mutex> lock(postMutex_);
+            answered = (*it)->answered;
+        }
+        if (!answered) {
+            ++it;
+            continue;
+        }
+        if ((*it)->worker.joinable()) (*it)->worker.join();
+        it = abandoned_.erase(it);
+    }
 }
 
 // --- settings ---------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // answer alerts, send ad events and move the app to the background from a script.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -119,20 +120,40 @@ class Http {
     bool stopping() const { return stopping_.load(); }
 
     // Main thread only: cancels every request (stopping() turns true for their
-    // transports), joins their workers, drops their replies and forgets the transport.
+    // transports), joins their workers, drops their replies, forgets the transport and
+    // goes back to delivering replies as they come.
     void reset();
+
+    // Main thread only; headless runs. Every http(s) reply is delivered `delay`
+    // simulated seconds after its request, at the start of the first step at or past
+    // that time (steps counted whether the game is paused or not), so a run gives the
+    // same log on any machine. When the transport has not answered by then, the clock
+    // waits for it in real time, up to `timeout` seconds after the request, and then
+    // delivers a failed reply (the worker is joined later).
+    void setSimulatedDelivery(double delay, double timeout);
 
   private:
     struct Request;
     void startWorker(const std::string& url, std::function<void(const HttpReply&)> onReply);
     void deliver(uint64_t id);
     void stopWorkers();
+    void deliverDue();
+    void joinAbandoned(bool wait);
 
     Transport transport_;
     std::vector<std::unique_ptr<Request>> requests_;  // main thread only
     uint64_t nextRequest_ = 1;
-    std::mutex postMutex_;  // a worker posts its reply only while stopping is false
+    std::mutex postMutex_;              // a worker posts its reply only while stopping is false
+    std::condition_variable answered_;  // a simulated-delivery worker has its reply
     std::atomic<bool> stopping_{false};
+
+    // Simulated delivery: the host's clock (step intervals since it was turned on), the
+    // delay and time-out, and the workers whose reply timed out, still to be joined.
+    bool simulated_ = false;
+    double delay_ = 0, timeout_ = 0;
+    double hostTime_ = 0;
+    int stepHook_ = 0;
+    std::vector<std::unique_ptr<Request>> abandoned_;
 };
 
 // --- settings the native side supplies, and the photo album -----------------------

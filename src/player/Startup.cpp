@@ -52,6 +52,11 @@ void configureEngine(const Options& options) {
     G::resetWorld();
     engine::Director& director = engine::Director::instance();
     native::Http::instance().setTransport(native::curlTransport());
+    // On simulated time every reply comes a fixed time after its request, however fast
+    // the network and the machine are, so that a run gives the same log every time.
+    if (options.headless)
+        native::Http::instance().setSimulatedDelivery(kHeadlessReplyDelay,
+                                                      native::kCurlTimeoutSeconds);
 
     engine::PlatformProfile profile;
     profile.os = options.platform;

@@ -6,6 +6,9 @@
 
 namespace player {
 
+// Simulated seconds from an HTTP request to its reply in a headless run.
+inline constexpr double kHeadlessReplyDelay = 0.1;
+
 // A fresh engine and native side for the device, clock, files, seed, ads and feed
 // that the options name.
 void configureEngine(const Options& options);

@@ -35,6 +35,15 @@ struct Recorders {
 };
 Recorders& recorders();
 
+// Puts the recorders in place of the loading scene, the partner's wardrobe and the map;
+// for a start's beforeStart.
+inline void selectRecorders() {
+    shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
+    modules.select(scene_loading::kModule, kRecordVariant);
+    for (const char* name : {"scene_dress_woman", "scene_map"})
+        modules.select(name, kRecordVariant);
+}
+
 // One list chooser and what its Part-level table says of it.
 struct Look {
     const char* name;
@@ -106,12 +115,7 @@ class ListChooserTest : public home_test::GameTest {
     // chooser; the clock then counts from its entry.
     void enter(const Look& look, const Device& device = home_test::kIphone5) {
         look_ = &look;
-        start(device, [] {
-            shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
-            modules.select(scene_loading::kModule, kRecordVariant);
-            for (const char* name : {"scene_dress_woman", "scene_map"})
-                modules.select(name, kRecordVariant);
-        });
+        start(device, selectRecorders);
         recorders() = Recorders{};
         visit();
     }

@@ -5,44 +5,22 @@
 // 2, the plate and the map for her. Screenshots show the previews on the left.
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "../player/ManifestPaths.h"
+#include "../player/ScreenshotColours.h"
 #include "../player/ScriptRun.h"
-#include "engine/PngCodec.h"
 
 namespace {
 
-constexpr int kHeight = 1136;  // iphone5 frames, one pixel a point
+using screenshots::Colour;
+using screenshots::screenshot;
+using screenshots::showsAt;
 
-struct Colour {
-    int r, g, b;
-};
 // The placeholder colours the manifest gives the pictures sampled here.
 constexpr Colour kFirst{0xf2, 0x8c, 0xb0}, kSecond{0x8c, 0xb8, 0xf2}, kThird{0x8c, 0xf2, 0xa6},
     kFourth{0xf2, 0xd0, 0x8c}, kPartnerBackground{0xf9, 0xdc, 0xea}, kPanel{0xff, 0xf0, 0xc8};
-
-std::optional<engine::Image> screenshot(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return engine::decodePng(std::string((std::istreambuf_iterator<char>(in)), {}));
-}
-
-// Whether the pixel at a world point (y up) has about the colour.
-::testing::AssertionResult showsAt(const std::optional<engine::Image>& image, int x, int y,
-                                   const Colour& want) {
-    if (!image) return ::testing::AssertionFailure() << "no screenshot";
-    const engine::Color4 c = image->colorAt(x, kHeight - 1 - y);
-    const auto near = [](int a, int b) { return a > b - 16 && a < b + 16; };
-    if (near(c.r, want.r) && near(c.g, want.g) && near(c.b, want.b))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << x << ", " << y << ") is " << int(c.r) << "," << int(c.g) << "," << int(c.b);
-}
 
 // Girl 3 reaches the map at about 23 s; the partner station (touch area 33) is tapped
 // once the map's entry zoom is over and the choice opens at about 27.55 s.

@@ -292,5 +292,102 @@ TEST_F(ShowTest, ThePhotoRendersTheStageLayerOnly) {
     EXPECT_EQ(root->menu()->screenshotLayer.get(), root->stageLayer());
 }
 
+TEST_F(ShowTest, ADefaultGirlWearsTheCarriedFaceOnlyOnceTheMakeupStationWasPlayed) {
+    for (bool makeupPlayed : {false, true}) {
+        SCOPED_TRACE(makeupPlayed);
+        startShow(kIphone5);
+        engine::RefPtr<Layer> station(Layer::create());
+        SpriteLayer* face = makeup_layer::buildMakeupLayer(station.get());
+        G::MakeupLayer.carry(face);
+        station->removeChild(face, true);
+        G::MakupGirl = makeupPlayed;
+        show::ShowLayer* root = visit();
+        engine::Node* worn = root->girl()->getChildByTag(G::tagLayerMakeup);
+        EXPECT_EQ(worn, makeupPlayed ? face : nullptr);
+    }
+}
+
+TEST_F(ShowTest, TheDesktopPlayerShowsNoBanner) {
+    startShow(kIphone5);
+    G::isDesktopPlayer = true;
+    native::AdsPopupManager::sharedManager()->hideBannerAd();
+    visit();
+    advance(2.5);
+    EXPECT_FALSE(native::AdsPopupManager::sharedManager()->bannerIsShowing());
+}
+
+TEST_F(ShowTest, TheHomeActionLetsTheCarriedGirlGoWithTheShow) {
+    startShow(kIphone5);
+    engine::RefPtr<SpriteLayer> carried = buildGirl(1);
+    G::Model.carry(carried.get());
+    G::DressupGirl = true;
+    engine::WeakRef<SpriteLayer> girl(carried.get());
+    carried = nullptr;
+    show::ShowLayer* root = visit();
+    root->menu()->whenHomeBack();
+    step(2);
+    EXPECT_TRUE(girl) << "the running show still holds her";
+    EXPECT_FALSE(G::Model);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    step(2);
+    EXPECT_FALSE(girl) << "and lets her go with itself";
+}
+
+TEST_F(ShowTest, AStageOutsideTheThreeIsShownAsStageOneWithALogLine) {
+    startShow(kIphone5);
+    G::sceneId = 7;
+    visit();
+    EXPECT_TRUE(loggedContaining("stage 7 is not one of the 3 stages"));
+    auto* picture = dynamic_cast<SpriteLayer*>(stageChild(look().stage.pictureTag));
+    EXPECT_NE(picture->getSprite()->picturePath().find("show2"), std::string::npos);
+    tap(centreOf(button(0)));
+    EXPECT_EQ(G::sceneId, 2);
+}
+
+// A show whose look switches its separable pieces off, as an earlier show would.
+const show::ShowLook& plainLook() {
+    static const show::ShowLook look = [] {
+        show::ShowLook l = show::showLook();
+        l.stage.on = false;
+        l.hints = false;
+        l.mirroring = false;
+        l.bandDrag = false;
+        l.partner = false;
+        return l;
+    }();
+    return look;
+}
+
+const bool plainRegistered = [] {
+    shell::ModuleOptions options;
+    options.variant = "show-test:plain";
+    return shell::registerModule(
+        module_names::kSceneShow, [] { return std::any(show::showModule(plainLook())); }, options);
+}();
+
+TEST_F(ShowTest, ALookCanSwitchOffTheEffectsHintsMirroringBandAndPartner) {
+    startShow(kIphone5);
+    shell::ModuleRegistry::instance().select(module_names::kSceneShow, "show-test:plain");
+    G::sceneId = 1;
+    show::ShowLayer* root = visit();
+    ASSERT_NE(root, nullptr);
+    for (int tag : {22222, 1333, 2200, 15161314}) EXPECT_EQ(stageChild(tag), nullptr) << tag;
+    for (int tag : {223345, 223346, 30, 31}) EXPECT_EQ(rootChild(tag), nullptr) << tag;
+    EXPECT_EQ(root->partner(), nullptr);
+    EXPECT_NE(button(0), nullptr) << "the stages are still stepped through";
+
+    SpriteLayer* girl = root->girl();
+    const double scale = girl->getScaleX();
+    const engine::Vec2 at = onBody(girl);
+    press(at);
+    EXPECT_DOUBLE_EQ(girl->getScaleX(), scale) << "no turn";
+    // Without the band the girl follows the finger even far to the left.
+    const engine::Vec2 start = girl->getPosition();
+    engine::Director::instance().dispatchTouch(engine::TouchPhase::Moved,
+                                               at + engine::Vec2(-150, 0));
+    EXPECT_DOUBLE_EQ(girl->getPositionX(), start.x - 150);
+    release(at + engine::Vec2(-150, 0));
+}
+
 }  // namespace
 }  // namespace show_test

@@ -1,0 +1,67 @@
+// The built program with the revolver in place of the partner choice: from the home
+// screen with girl 3 to the map and its partner station, the revolver's opening turn,
+// a drag of a quarter turn to the left that brings partner 2 to the front, a tap on
+// her, and the loading scene towards her wardrobe.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../player/ManifestPaths.h"
+#include "../player/ScreenshotColours.h"
+#include "../player/ScriptRun.h"
+
+namespace {
+
+using screenshots::Colour;
+using screenshots::screenshot;
+using screenshots::showsAt;
+
+// The placeholder colours the manifest gives partners 1 and 2.
+constexpr Colour kFirst{0xf2, 0x8c, 0xb0}, kSecond{0x8c, 0xb8, 0xf2};
+
+// The partner station opens the choice at about 27.55 s; the opening turn ends 2.3 s
+// later. The drag goes half the canvas to the left: a quarter turn.
+const char* const kScript = R"(# home -> girl 3 -> map -> revolver -> partner 2
+at 3 tap-tag 10
+at 15 tap-tag 8002
+at 16.5 tap-tag 8002
+at 25.5 tap-tag 33
+at 28.5 dump scene
+at 30.5 screenshot opening.png
+at 31 drag 480 150 160 150 0.5
+at 32.2 screenshot quarter.png
+at 32.5 tap 320 300
+at 33.5 dump state
+at 34 dump scene
+at 37 dump scene
+)";
+
+using RevolverScript = ScriptRunTest;
+
+TEST_F(RevolverScript, RevolverInPlaceOfThePartnerChoiceLeadsPartnerTwoToHerWardrobe) {
+    const std::string out =
+        runScript(kScript, "--platform ios --screenshots '" + dir.string() +
+                               "' --variant scene_characters8=scene_characters");
+    EXPECT_EQ(out.find("no such variant"), std::string::npos) << out;
+    const std::vector<std::string> scenes = linesAfter(out, "scene: ");
+    ASSERT_EQ(scenes.size(), 3u) << out;
+    EXPECT_EQ(scenes[0], "scene_characters");
+    EXPECT_EQ(scenes[1], "scene_loading");
+    // The wardrobe comes with its own work; until then the loading scene reports it.
+    EXPECT_TRUE(scenes[2] == "scene_dress_woman" ||
+                (scenes[2] == "scene_loading" &&
+                 out.find("module not found: scene_dress_woman") != std::string::npos))
+        << out;
+    EXPECT_NE(out.find("++++++++++++++++++++++character 2 chosen"), std::string::npos) << out;
+    EXPECT_NE(out.find("G::partnerId = 2"), std::string::npos) << out;
+    EXPECT_NE(out.find("register characters-revolver tick callback"), std::string::npos);
+    EXPECT_NE(out.find("unregister characters-revolver tick callback"), std::string::npos);
+
+    EXPECT_TRUE(showsAt(screenshot(dir / "opening.png"), 320, 300, kFirst));
+    EXPECT_TRUE(showsAt(screenshot(dir / "quarter.png"), 320, 300, kSecond));
+    for (const std::string& path : manifestPaths("revolver.txt"))
+        EXPECT_EQ(out.find("missing file: " + path), std::string::npos) << path;
+}
+
+}  // namespace
