@@ -7,12 +7,6 @@
 namespace {
 const char* const kQuitMessage =
     "Are you sure you want to quit the game? Your current progress will be lost.";
-// The answer of a native alert is acted on a moment later, never inside its callback.
-constexpr double kAlertAnswerDelay = 0.2;
-
-void endGame() {
-    engine::Director::instance().end();
-}
 }  // namespace
 
 void Layer::enableKeypadHandling(bool enabled) {
@@ -25,14 +19,13 @@ void Layer::enableKeypadHandling(bool enabled) {
     });
 }
 
+// Unlike the other alerts, whose answers are acted on a moment later, the quit
+// confirmation ends the main loop as soon as it arrives; ending only marks the loop
+// to stop after the step, so nothing is torn down inside the native callback.
 void Layer::askToQuit() {
-    engine::WeakRef<Layer> self(this);
     layerServices().startAlertView("", kQuitMessage, "Yes", "Cancel",
-                                   [self](const std::string& answer) {
-                                       if (answer != "alertViewYes") return;
-                                       if (Layer* layer = self.get())
-                                           layer->scheduleOnce(endGame, kAlertAnswerDelay);
-                                       else
-                                           endGame();
+                                   [](const std::string& answer) {
+                                       if (answer == "alertViewYes")
+                                           engine::Director::instance().end();
                                    });
 }

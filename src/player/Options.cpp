@@ -133,6 +133,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
 
 ParseResult parseOptions(int argc, const char* const* argv) {
     Options options;
+    bool frameGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--headless") {
@@ -158,7 +159,11 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             value = argv[++i];
         }
         if (std::string error = reader->second(options, value); !error.empty()) return error;
+        frameGiven = frameGiven || arg == "--frame";
     }
+    // Each device class has its own frame; the phone's is the default.
+    if (!frameGiven && options.target == engine::IosTarget::Ipad)
+        options.frame = engine::Size(1536, 2048);
     return options;
 }
 
@@ -167,7 +172,8 @@ const char* usageText() {
            "                [--frame WxH] [--fps N] [--seconds S] [--script FILE]\n"
            "                [--assets DIR] [--writable DIR] [--screenshots DIR] [--seed N]\n"
            "                [--ads off|manual|auto] [--feed-url URL] [--album DIR]\n"
-           "                [--variant NAME=VARIANT]... [--scene NAME]\n";
+           "                [--variant NAME=VARIANT]... [--scene NAME] [--help]\n"
+           "Every option that takes a value also takes it as --option=value.\n";
 }
 
 }  // namespace player

@@ -19,7 +19,7 @@ struct Options {
     bool headless = false;
     engine::OsKind platform = engine::OsKind::Desktop;
     engine::IosTarget target = engine::IosTarget::Iphone;
-    engine::Size frame{640, 1136};
+    engine::Size frame{640, 1136};  // without --frame: 1536x2048 for --target ipad
     int fps = 60;
     std::optional<double> seconds;  // default: one second past the script's last command
     std::string script;

@@ -1,16 +1,22 @@
 #include "player/Script.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "native/AdEventNames.h"
 
 namespace player {
 
 namespace {
 
-enum class Arg { Number, Duration, Tag, Word, FileName };
+enum class Arg { Number, Duration, Tag, Word, AdEvent, FileName };
 
 struct CommandForm {
     const char* name;
@@ -36,8 +42,8 @@ const std::vector<CommandForm>& commandForms() {
         {"tap-tag", CommandKind::TapTag, {A::Tag}, {}, "tap-tag TAG"},
         {"key", CommandKind::Key, {A::Word}, {"back", "menu"}, "key back|menu"},
         {"alert", CommandKind::Alert, {A::Word}, {"yes", "cancel", "ok"}, "alert yes|cancel|ok"},
-        {"ad", CommandKind::Ad, {A::Word}, {}, "ad EVENT"},
-        {"ad-thread", CommandKind::AdThread, {A::Word}, {}, "ad-thread EVENT"},
+        {"ad", CommandKind::Ad, {A::AdEvent}, {}, "ad EVENT"},
+        {"ad-thread", CommandKind::AdThread, {A::AdEvent}, {}, "ad-thread EVENT"},
         {"background", CommandKind::Background, {}, {}, "background"},
         {"foreground", CommandKind::Foreground, {}, {}, "foreground"},
         {"screenshot", CommandKind::Screenshot, {A::FileName}, {}, "screenshot NAME"},
@@ -115,6 +121,14 @@ std::string readArgs(const CommandForm& form, const std::vector<std::string>& wo
                 }
                 command.word = word;
                 break;
+            case Arg::AdEvent: {
+                const auto& known = native::adEventNames();
+                if (std::find(known.begin(), known.end(), word) == known.end())
+                    return "unknown ad event \"" + word + "\"; the ad service sends " +
+                           joinChoices(known);
+                command.word = word;
+                break;
+            }
             case Arg::FileName:
                 if (!isSafeFileName(word))
                     return "the screenshot name \"" + word +
@@ -136,8 +150,8 @@ std::vector<std::string> splitWords(const std::string& line) {
 
 }  // namespace
 
-std::string ScriptError::text() const {
-    return "script:" + std::to_string(line) + ": " + message;
+std::string ScriptError::text(const std::string& scriptName) const {
+    return scriptName + ":" + std::to_string(line) + ": " + message;
 }
 
 ScriptParse parseScript(const std::string& text) {
@@ -179,6 +193,17 @@ ScriptParse parseScript(const std::string& text) {
         script.commands.push_back(std::move(command));
     }
     return script;
+}
+
+ScriptLoad loadScriptFile(const std::string& path) {
+    if (path.empty()) return Script{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return path + ": cannot read the script: " + std::strerror(errno);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ScriptParse parsed = parseScript(text.str());
+    if (auto* error = std::get_if<ScriptError>(&parsed)) return error->text(path);
+    return std::get<Script>(std::move(parsed));
 }
 
 }  // namespace player

@@ -46,11 +46,16 @@ struct Script {
 struct ScriptError {
     int line = 0;
     std::string message;
-    // "script:LINE: message"
-    std::string text() const;
+    // "NAME:LINE: message", NAME naming the script as the user gave it
+    std::string text(const std::string& scriptName = "script") const;
 };
 
 using ScriptParse = std::variant<Script, ScriptError>;
 ScriptParse parseScript(const std::string& text);
+
+// The script in the file (an empty one for ""), or the error line that says why it
+// cannot be played: "PATH: cannot read …" or "PATH:LINE: message".
+using ScriptLoad = std::variant<Script, std::string>;
+ScriptLoad loadScriptFile(const std::string& path);
 
 }  // namespace player

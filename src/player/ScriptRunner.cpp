@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -34,6 +35,11 @@ std::string formatPoint(const engine::Vec2& p) {
 ScriptRunner::ScriptRunner(Script script, RunSettings settings, LineSink out)
     : script_(std::move(script)), settings_(std::move(settings)), out_(std::move(out)) {
     if (!out_) out_ = engine::logLine;
+    if (!settings_.errors)
+        settings_.errors = [](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            std::fflush(stderr);
+        };
     double endTime = settings_.seconds ? *settings_.seconds : script_.lastTime() + 1.0;
     endStep_ = stepOf(endTime);
 }
@@ -63,16 +69,25 @@ int ScriptRunner::runHeadless() {
         director.step();
         stepped();
     }
-    return 0;
+    return exitCode();
+}
+
+void ScriptRunner::error(int line, const std::string& message) {
+    settings_.errors(settings_.scriptName + ":" + std::to_string(line) + ": " + message);
+}
+
+void ScriptRunner::fail(const std::string& message) {
+    error(line_, message);
+    failed_ = true;
 }
 
 void ScriptRunner::reportUnplayed() {
     size_t left = script_.commands.size() - next_;
     if (left == 0 || quit_ || engine::Director::instance().hasEnded()) return;
-    out_(
-        engine::format("script: %zu command(s) from line %d come after the end of the run "
-                       "and were not played",
-                       left, script_.commands[next_].line));
+    error(script_.commands[next_].line,
+          engine::format("warning: %zu command(s) from here on come after the end of the run "
+                         "at %.3f s and were not played",
+                         left, now()));
 }
 
 void ScriptRunner::fireQueuedTouches() {
@@ -87,6 +102,7 @@ void ScriptRunner::fireQueuedTouches() {
 
 void ScriptRunner::fire(const Command& command) {
     out_(engine::format("[%.3f] %s", now(), command.text.c_str()));
+    line_ = command.line;
     using engine::TouchPhase;
     switch (command.kind) {
         case CommandKind::Tap:
@@ -165,14 +181,14 @@ void ScriptRunner::tapTag(int tag) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     engine::Node* node = scene ? engine::findVisibleByTag(scene, tag) : nullptr;
     if (!node) {
-        out_(engine::format("tap-tag %d: no visible node with tag %d in the running scene", tag,
+        fail(engine::format("tap-tag %d: no visible node with tag %d in the running scene", tag,
                             tag));
         return;
     }
     engine::Rect box = node->boundingBoxInWorld();
     engine::Vec2 centre(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
     if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) {
-        out_(engine::format("tap-tag %d: the node has no place on the screen", tag));
+        fail(engine::format("tap-tag %d: the node has no place on the screen", tag));
         return;
     }
     out_(engine::format("tap-tag %d: %s at %s", tag, node->className().c_str(),
@@ -186,13 +202,13 @@ void ScriptRunner::answerAlert(const std::string& answer) {
                                                      : native::AlertAnswer::Ok;
     native::Alerts& alerts = native::Alerts::instance();
     if (alerts.open().empty()) {
-        out_("alert " + answer + ": no alert is open");
+        fail("alert " + answer + ": no alert is open");
         return;
     }
     std::string title = alerts.open().back().title;
     std::string message = alerts.open().back().message;
     if (!alerts.answer(value))
-        out_("alert " + answer + ": the open alert \"" + title + "\" \"" + message +
+        fail("alert " + answer + ": the open alert \"" + title + "\" \"" + message +
              "\" does not take that answer");
 }
 
@@ -212,13 +228,13 @@ void ScriptRunner::screenshot(const std::string& name) {
     namespace fs = std::filesystem;
     const ScreenshotWriter& writer = screenshotWriter();
     if (!writer) {
-        out_("screenshot " + name + ": no renderer available, nothing written");
+        fail("screenshot " + name + ": no renderer available, nothing written");
         return;
     }
     fs::path dir =
         settings_.screenshotsDir.empty() ? fs::path(".") : fs::path(settings_.screenshotsDir);
-    std::error_code error;
-    fs::create_directories(dir, error);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
     std::string file = name;
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) file += ".png";
     std::string path = (dir / file).string();
@@ -226,7 +242,7 @@ void ScriptRunner::screenshot(const std::string& name) {
     if (failure.empty())
         out_("screenshot written: " + path);
     else
-        out_("screenshot " + name + ": not written: " + failure);
+        fail("screenshot " + name + ": not written: " + failure);
 }
 
 void ScriptRunner::dump(const std::string& what) {

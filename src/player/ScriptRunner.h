@@ -2,6 +2,9 @@
 // Plays a script against the running game in simulated time. Between two director
 // steps it fires whatever is due: first the queued parts of earlier gestures (a
 // tap's end, a drag's moves), then the script's commands whose time has come.
+// A command that cannot do what it says (a tap-tag that finds no node, a screenshot
+// not written, an alert answer with no alert to take it) is reported and the run
+// goes on; the run's exit code is then 1.
 
 #include <cstdint>
 #include <functional>
@@ -15,13 +18,17 @@
 
 namespace player {
 
-struct RunSettings {
-    double interval = 1.0 / 60.0;   // seconds per step
-    std::optional<double> seconds;  // default: one second past the last command
-    std::string screenshotsDir;     // empty: the current folder
-};
-
 using LineSink = std::function<void(const std::string& line)>;
+
+struct RunSettings {
+    double interval = 1.0 / 60.0;       // seconds per step
+    std::optional<double> seconds;      // default: one second past the last command
+    std::string screenshotsDir;         // empty: the current folder
+    std::string scriptName = "script";  // how error lines name the script
+    // Where "NAME:LINE: message" lines go, for commands that could not do what they
+    // say and commands that never ran; empty: standard error.
+    LineSink errors;
+};
 
 class ScriptRunner {
   public:
@@ -34,6 +41,8 @@ class ScriptRunner {
     void stepped() { ++step_; }
     // Steps the director as fast as it can until the run is over; returns the exit code.
     int runHeadless();
+    // 0, or 1 once a command has failed.
+    int exitCode() const { return failed_ ? 1 : 0; }
 
     uint64_t stepsDone() const { return step_; }
     uint64_t endStep() const { return endStep_; }
@@ -58,6 +67,9 @@ class ScriptRunner {
     void screenshot(const std::string& name);
     void dump(const std::string& what);
     void reportUnplayed();
+    // An error line about the command firing now, which fails the run.
+    void fail(const std::string& message);
+    void error(int line, const std::string& message);
 
     Script script_;
     RunSettings settings_;
@@ -66,8 +78,10 @@ class ScriptRunner {
     uint64_t step_ = 0;
     uint64_t endStep_ = 0;
     std::vector<QueuedTouch> queued_;
+    int line_ = 0;  // the line of the command firing now
     bool quit_ = false;
     bool over_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace player

@@ -1,5 +1,10 @@
 #include "player/Startup.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -33,14 +38,44 @@ std::string defaultResourceRoot() {
     return ".";
 }
 
-std::string prepareWritable(const std::string& requested) {
+fs::path writableFolder(const std::string& requested) {
     std::error_code error;
-    fs::path dir = requested.empty() ? fs::temp_directory_path(error) / "makeover-writable"
-                                     : fs::path(requested);
+    return requested.empty() ? fs::temp_directory_path(error) / "makeover-writable"
+                             : fs::path(requested);
+}
+
+// "" when the folder exists (made if need be) and files can be written in it.
+std::string usableFolder(const fs::path& dir) {
+    std::error_code error;
     fs::create_directories(dir, error);
-    if (error)
-        engine::logf("cannot create the writable folder \"%s\": %s", dir.string().c_str(),
-                     error.message().c_str());
+    if (error) return error.message();
+    if (!fs::is_directory(dir, error)) return "not a folder";
+    if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
+}  // namespace
+
+std::string checkFolders(const Options& options) {
+    std::error_code error;
+    if (!options.assets.empty() && !fs::is_directory(options.assets, error))
+        return "the assets folder \"" + options.assets + "\" does not exist";
+    const fs::path writable = writableFolder(options.writable);
+    if (std::string why = usableFolder(writable); !why.empty())
+        return "cannot use the writable folder \"" + writable.string() + "\": " + why;
+    if (!options.screenshots.empty())
+        if (std::string why = usableFolder(options.screenshots); !why.empty())
+            return "cannot use the screenshots folder \"" + options.screenshots + "\": " + why;
+    return {};
+}
+
+namespace {
+
+std::string prepareWritable(const std::string& requested) {
+    const fs::path dir = writableFolder(requested);
+    if (std::string why = usableFolder(dir); !why.empty())
+        engine::logf("cannot use the writable folder \"%s\": %s", dir.string().c_str(),
+                     why.c_str());
     return dir.string();
 }
 
@@ -84,6 +119,29 @@ void configureEngine(const Options& options) {
     native::Utils::setAlbumFolder(options.album);
     installScreenshotWriter();
     gameLaunch() = {options.variants, options.scene};
+}
+
+bool prepareRun(const Options& options, Script& script) {
+    ScriptLoad loaded = loadScriptFile(options.script);
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+        std::fprintf(stderr, "%s\n", error->c_str());
+        return false;
+    }
+    if (std::string error = checkFolders(options); !error.empty()) {
+        std::fprintf(stderr, "makeover: %s\n", error.c_str());
+        return false;
+    }
+    script = std::get<Script>(std::move(loaded));
+    return true;
+}
+
+RunSettings runSettingsOf(const Options& options) {
+    RunSettings settings;
+    settings.interval = 1.0 / options.fps;
+    settings.seconds = options.seconds;
+    settings.screenshotsDir = options.screenshots;
+    if (!options.script.empty()) settings.scriptName = options.script;
+    return settings;
 }
 
 bool startGame() {

@@ -1,13 +1,17 @@
 // The window player: the frame drawn at the design size and scaled by SDL to fit the
 // screen, the mouse as the single touch, Escape as the back key, F12 for a
-// screenshot, sound through SDL2_mixer and alerts as SDL message boxes.
+// screenshot, sound through SDL2_mixer and alerts as SDL message boxes. A script
+// plays on real time, and the window closes when its run is over.
 #include "player/Window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -15,6 +19,9 @@
 #include "engine/Platform.h"
 #include "engine/SoftwareRenderer.h"
 #include "player/FrameCapture.h"
+#include "player/Screenshot.h"
+#include "player/Script.h"
+#include "player/ScriptRunner.h"
 #include "player/SdlAudio.h"
 #include "player/SdlDialogs.h"
 #include "player/Startup.h"
@@ -44,6 +51,20 @@ void fitToScreen(double frameW, double frameH, int* w, int* h) {
     *h = std::max(64, static_cast<int>(frameH * k));
 }
 
+const char* const kNoDisplay = "no display: run with --headless, or set DISPLAY";
+
+// Without a display SDL falls back to a driver that shows nothing, and the game would
+// run unseen until killed. Asked for by name (SDL_VIDEODRIVER), such a driver is fine:
+// a script can play the window player that way.
+bool hasVisibleDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 engine::Vec2 toWorld(int x, int y, double visibleHeight) {
     return engine::Vec2(x + 0.5, visibleHeight - (y + 0.5));
 }
@@ -51,14 +72,28 @@ engine::Vec2 toWorld(int x, int y, double visibleHeight) {
 }  // namespace
 
 int runWindow(const Options& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-        engine::logf("window player: no display (%s); run with --headless", SDL_GetError());
+    Script script;
+    if (!prepareRun(options, script)) return 1;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "makeover: %s (%s)\n", kNoDisplay, SDL_GetError());
         return 1;
     }
     SdlSession sdl;
+    if (!hasVisibleDisplay()) {
+        std::fprintf(stderr, "makeover: %s\n", kNoDisplay);
+        return 1;
+    }
+    // Without sound the game plays silently.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
     configureEngine(options);
     if (auto audio = openSdlAudio()) engine::AudioEngine::instance().setBackend(std::move(audio));
     if (!startGame()) return 1;
+
+    // A script plays on real time; without one (and without --seconds) the game runs
+    // until the window closes.
+    std::optional<ScriptRunner> runner;
+    if (!options.script.empty() || options.seconds)
+        runner.emplace(std::move(script), runSettingsOf(options), nullptr);
 
     engine::Platform& platform = engine::Platform::instance();
     engine::Size design = platform.getVisibleSize();
@@ -83,14 +118,14 @@ int runWindow(const Options& options) {
 
     engine::Director& director = engine::Director::instance();
     const double interval = 1.0 / std::max(1, options.fps);
-    std::filesystem::path shots = options.screenshots.empty() ? "." : options.screenshots;
-    int shotCount = 0;
+    const std::string shots = options.screenshots.empty() ? "." : options.screenshots;
     bool mouseDown = false, running = true;
     engine::Image frame(dw, dh);
     auto last = std::chrono::steady_clock::now();
     double pending = 0;
 
-    while (running && !director.hasEnded()) {
+    // A runner sees the end of the main loop itself and says so.
+    while (running && (runner || !director.hasEnded())) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -119,12 +154,8 @@ int runWindow(const Options& options) {
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_ESCAPE) director.dispatchKey("backClicked");
                     if (e.key.keysym.sym == SDLK_F12) {
-                        std::error_code ec;
-                        std::filesystem::create_directories(shots, ec);
-                        std::string path =
-                            (shots / ("screenshot-" + std::to_string(++shotCount) + ".png"))
-                                .string();
-                        std::string failure = writeFramePng(path);
+                        const std::string path = nextFreeScreenshotPath(shots);
+                        const std::string failure = writeFramePng(path);
                         engine::logLine(failure.empty() ? "screenshot written: " + path
                                                         : "screenshot not written: " + failure);
                     }
@@ -133,15 +164,21 @@ int runWindow(const Options& options) {
                     break;
             }
         }
-        answerOpenAlert(sdl.window);
+        // While a script plays, its alert commands answer the alerts.
+        if (!runner) answerOpenAlert(sdl.window);
 
         // Real time, in whole steps of the frame interval (at most a few behind).
         auto now = std::chrono::steady_clock::now();
         pending =
             std::min(pending + std::chrono::duration<double>(now - last).count(), interval * 5);
         last = now;
-        while (pending >= interval) {
+        while (running && pending >= interval) {
+            if (runner && !runner->fireDue()) {
+                running = false;
+                break;
+            }
             director.step();
+            if (runner) runner->stepped();
             pending -= interval;
         }
 
@@ -157,7 +194,7 @@ int runWindow(const Options& options) {
     director.reset();
     native::resetAll();  // joins the HTTP workers still running
     engine::AudioEngine::instance().setBackend(std::make_unique<engine::AudioBackend>());
-    return 0;
+    return runner ? runner->exitCode() : 0;
 }
 
 }  // namespace player

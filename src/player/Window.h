@@ -5,7 +5,8 @@
 
 namespace player {
 
-// Starts the game in a window and runs until it closes; returns the exit code.
+// Starts the game in a window and runs until it closes, or until the run of the
+// script or --seconds is over; returns the exit code (1 without a display).
 int runWindow(const Options& options);
 
 }  // namespace player

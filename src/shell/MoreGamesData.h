@@ -35,6 +35,8 @@ class MoreGamesData {
     static std::string iconFileName(const std::string& iconUrl);
 
     const std::string url;
+    // Set once the more-games button has logged that the native side gives no address.
+    bool noAddressLogged = false;
 
   private:
     void handleFeedReply(int status, const std::string& headers, const std::string& body);

@@ -135,6 +135,11 @@ void MoreGamesButton::openMoreGames() {
             parent, needHideBannerAd_);
         return;
     }
+    // The box speaks of a download that, without a feed address, never comes.
+    if (feed_ && !feed_->noAddressLogged && native::Utils::moreGamesURL().empty()) {
+        feed_->noAddressLogged = true;
+        cclog("More Games: no feed address is set, so the feed is never downloaded");
+    }
     native::Utils::sharedUtils()->messageBox(
         "More Games", "Downloading More Games! Please try again later.", "Ok", nullptr);
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <sstream>
 
 #include "../shell/ShellFixture.h"
@@ -25,6 +26,11 @@ struct DeviceCase {
     engine::PlatformProfile profile;
     int column;  // 0 iphone4, 1 iphone5, 2 ipad
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const DeviceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const DeviceCase kDevices[] = {
     {"iphone4", deviceProfile(OsKind::Ios, 640, 960), 0},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "EngineFixture.h"
@@ -44,6 +45,11 @@ struct FreedCase {
     std::string name;
     std::function<void(Node* scene, Node* node)> letGo;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const FreedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FreedNodeHandles : public ActionPromises, public ::testing::WithParamInterface<FreedCase> {};
 
@@ -110,6 +116,11 @@ struct StallCase {
     std::function<void(Node* node, int& runs)> start;
     bool capped;  // runs so often that the cap of runs per step applies
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const StallCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WorkWithoutTime : public ActionPromises, public ::testing::WithParamInterface<StallCase> {};
 

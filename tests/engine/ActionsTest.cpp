@@ -1,6 +1,7 @@
 // How actions combine on one node, and the shapes of the eases.
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "EngineFixture.h"
@@ -108,6 +109,11 @@ struct EaseCase {
     const char* name;
     std::function<double(double)> curve;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const EaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EaseCurves : public ::testing::TestWithParam<EaseCase> {};
 

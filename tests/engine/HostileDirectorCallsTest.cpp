@@ -3,6 +3,7 @@
 // scene in with the usual events.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct SelfCase {
     std::string name;
     std::function<void(Scene* running)> call;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const SelfCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ASceneInPlaceOfItself : public HostileDirectorCalls,
                               public ::testing::WithParamInterface<SelfCase> {};

@@ -3,6 +3,7 @@
 // 16-bit coordinates is still filled where it is asked, and only there.
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "EngineFixture.h"
@@ -19,6 +20,11 @@ struct SizeCase {
     int width, height;
     bool made;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RenderTextureSize : public EngineTest, public ::testing::WithParamInterface<SizeCase> {};
 

@@ -3,6 +3,7 @@
 // cancelled and nothing more; a refused second finger keeps the first one's end.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct LeaveCase {
     // Takes the held listener (a child of the running scene) out of the running scene.
     std::function<void(Node* listener)> leave;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HeldTouchLeaves : public EngineTest, public ::testing::WithParamInterface<LeaveCase> {};
 

@@ -1,5 +1,6 @@
 // World/node conversion through chains of scaled, turned and mirrored ancestors.
 
+#include <ostream>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -20,6 +21,11 @@ struct ConversionCase {
     Vec2 local;                // a point in the innermost node
     Vec2 world;                // where it lies in the world
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Conversion : public ::testing::TestWithParam<ConversionCase> {};
 }  // namespace

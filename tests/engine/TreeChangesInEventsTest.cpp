@@ -3,6 +3,7 @@
 // node elsewhere. The walk must touch no freed node and leave every node where the
 // handler put it, counted once, running exactly when it is in the running scene.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct Case {
     Move move;
     Where parent, node, sibling;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TreeChangesInEvents : public EngineTest, public ::testing::WithParamInterface<Case> {};
 

@@ -12,10 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/World.h"
 #include "../common/SimulatedClock.h"
+#include "../common/TempFolder.h"
 #include "LoopbackServer.h"
 #include "SolidPng.h"
+#include "core/World.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -31,11 +32,8 @@ class FeedTest : public ::testing::Test {
   protected:
     void SetUp() override {
         G::resetWorld();
-        writable = std::filesystem::temp_directory_path() /
-                   ("feed-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(writable);
-        std::filesystem::create_directories(writable);
+        // A fresh folder of its own for each test (a case's name may hold a '/').
+        writable = makeTempFolder("makeover-feed");
         engine::FileUtils::instance().setWritablePath(writable.string() + "/");
         native::Http::instance().setTransport(native::curlTransport());
         // Lines may come from the transport's worker threads too.

@@ -12,6 +12,11 @@ struct ReplyCase {
     const char* logLine;  // a line that must be logged; nullptr for none
 };
 
+// A failing case names itself in the test output.
+void PrintTo(const ReplyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FeedReplyTest : public FeedTest, public testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(FeedReplyTest, SettlesWithFlagsAndLog) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "native/Json.h"
@@ -13,6 +14,11 @@ struct StringCase {
     std::string document;  // {"s": ...}
     std::string expected;  // the decoded bytes of "s"
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const StringCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class JsonStringTest : public testing::TestWithParam<StringCase> {};
 

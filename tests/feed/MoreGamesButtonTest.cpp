@@ -108,6 +108,23 @@ TEST_F(MoreGamesButtonTest, ATapBeforeTheFeedIsReadyOpensTheMessageBox) {
     EXPECT_EQ(popup(), nullptr);
 }
 
+TEST_F(MoreGamesButtonTest, WithoutAFeedAddressTheLogSaysSoOnce) {
+    // The native side gives no address: the feed is made but never fetched. Each
+    // screen's button shows the box; the log says why only once.
+    MoreGamesData unfetched("&format=json");
+    MoreGamesButton* first = addButton(&unfetched);
+    MoreGamesButton* second = addButton(&unfetched);
+    second->setPosition(300, 300);
+    for (MoreGamesButton* button : {first, second}) {
+        tap(centreOf(button));
+        ASSERT_EQ(native::Alerts::instance().open().size(), 1u);
+        EXPECT_EQ(native::Alerts::instance().open().front().message,
+                  "Downloading More Games! Please try again later.");
+        native::Alerts::instance().answer(native::AlertAnswer::Ok);
+    }
+    EXPECT_EQ(count("More Games: no feed address is set, so the feed is never downloaded"), 1u);
+}
+
 TEST_F(MoreGamesButtonTest, AFailedFeedIsRefreshedOncePerCheck) {
     installTransport();
     MoreGamesData failing("http://feed.test/?format=json");

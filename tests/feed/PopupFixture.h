@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
-#include "core/World.h"
+#include "../common/TempFolder.h"
 #include "core/Canvas.h"
 #include "core/DeviceClass.h"
 #include "core/DevicePickers.h"
 #include "core/GameState.h"
 #include "core/Media.h"
+#include "core/World.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -47,10 +48,8 @@ class PopupTest : public ::testing::Test {
 
     void SetUp() override {
         G::resetWorld();
-        dir = std::filesystem::temp_directory_path() /
-              ("popup-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        // A fresh folder of its own for each test (a case's name may hold a '/').
+        dir = makeTempFolder("makeover-popup");
         std::filesystem::create_directories(dir / "res");
         std::filesystem::create_directories(dir / "writable");
         engine::FileUtils& files = engine::FileUtils::instance();

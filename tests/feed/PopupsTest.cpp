@@ -74,6 +74,11 @@ struct RateCase {
     std::vector<std::string> opened;
 };
 
+// A failing case names itself in the test output.
+void PrintTo(const RateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RateUsTest : public PopupsTest, public testing::WithParamInterface<RateCase> {};
 
 TEST_P(RateUsTest, RatesAfterAMomentAndStaysOpen) {

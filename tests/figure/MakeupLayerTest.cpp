@@ -3,6 +3,7 @@
 // the hand-over and the re-entry with G::Pupil unset and set.
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "../common/TestNames.h"
@@ -32,6 +33,11 @@ struct GirlFace {
     const char* name;
     int girl, pupil, hair;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const GirlFace& c, std::ostream* out) {
+    *out << c.name;
+}
 const GirlFace kFaces[] = {
     {"girl 1", 1, 2, 1}, {"girl 2", 2, 3, 19}, {"girl 3", 3, 5, 23}, {"girl 4", 4, 8, 10}};
 

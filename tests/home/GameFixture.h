@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "../common/TempFolder.h"
 #include "core/SceneModule.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -33,6 +36,11 @@ struct Device {
     int column;  // which member of an (iphone4, iphone5, ipad) triple it takes
 };
 
+// A failing case names itself in the test output.
+inline void PrintTo(const Device& c, std::ostream* out) {
+    *out << c.name;
+}
+
 inline const Device kIphone4{
     "iphone4", engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 960}, 0};
 inline const Device kIphone5{
@@ -51,16 +59,27 @@ struct Triple {
 
 class GameTest : public ::testing::Test {
   protected:
-    // beforeStart runs once the world is fresh, just before the game starts (to select
-    // variants in the module registry).
-    void start(const Device& device, const std::function<void()>& beforeStart = {}) {
-        device_ = device;
+    // The runner's options with the test's own writable folder, made at the first call.
+    player::Options plainOptions() {
+        if (writable.empty()) writable = makeTempFolder("makeover-game");
         player::Options options;
+        options.writable = writable.string();
+        return options;
+    }
+    // The same for the device, with scripted ads.
+    player::Options optionsFor(const Device& device) {
+        player::Options options = plainOptions();
         options.platform = device.os;
         options.target = device.target;
         options.frame = device.frame;
         options.ads = native::AdMode::Manual;
-        player::configureEngine(options);
+        return options;
+    }
+    // beforeStart runs once the world is fresh, just before the game starts (to select
+    // variants in the module registry).
+    void start(const Device& device, const std::function<void()>& beforeStart = {}) {
+        device_ = device;
+        player::configureEngine(optionsFor(device));
         engine::setLogSink([this](const std::string& line) { log.push_back(line); });
         if (beforeStart) beforeStart();
         player::startGame();
@@ -68,6 +87,7 @@ class GameTest : public ::testing::Test {
     void TearDown() override {
         engine::Director::instance().reset();
         engine::setLogSink(nullptr);
+        if (!writable.empty()) std::filesystem::remove_all(writable);
     }
 
     // Steps the clock until `seconds` of game time have passed since the start.
@@ -151,6 +171,7 @@ class GameTest : public ::testing::Test {
 
     Device device_ = kIphone5;
     std::vector<std::string> log;
+    std::filesystem::path writable;  // the game's writable folder, made at the first start
 };
 
 }  // namespace home_test

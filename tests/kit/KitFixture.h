@@ -3,6 +3,7 @@
 // module loaded afresh, the canvas set, config_bench loaded from the new data, and the
 // pictures standing in at the sizes the data module's records give them.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct Device {
     engine::Size design;
     int column;  // 0 iphone4, 1 iphone5 (and Android), 2 ipad
 };
+
+// A failing case names itself in the test output.
+inline void PrintTo(const Device& c, std::ostream* out) {
+    *out << c.name;
+}
 
 inline const Device kDevices[] = {
     {"iphone4", {engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 960}}, {640, 960}, 0},

@@ -38,7 +38,7 @@ TEST_F(Keypad, OnAndroidTheBackKeyOpensTheQuitAlert) {
     EXPECT_EQ(alerts[0].cancel, "Cancel");
 }
 
-TEST_F(Keypad, CancelLeavesTheGameAndYesQuitsAMomentLater) {
+TEST_F(Keypad, CancelLeavesTheGameAndYesQuitsAtOnce) {
     rootOn(engine::OsKind::Android);
     press("backClicked");
     alerts[0].onAnswer("alertViewCancel");
@@ -47,9 +47,7 @@ TEST_F(Keypad, CancelLeavesTheGameAndYesQuitsAMomentLater) {
 
     press("backClicked");
     alerts[1].onAnswer("alertViewYes");
-    EXPECT_FALSE(ended()) << "not inside the native callback";
-    steps(15);
-    EXPECT_TRUE(ended());
+    EXPECT_TRUE(ended()) << "the quit confirmation does not wait like other answers";
 }
 
 TEST_F(Keypad, SwitchedOffTheBackKeyIsIgnored) {

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/World.h"
 #include "core/Database.h"
 #include "core/DeviceClass.h"
 #include "core/Media.h"
 #include "core/ModuleRegistry.h"
+#include "core/World.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Guard.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LoadingFixture.h"
 #include "layers/SpriteLayer.h"
 
@@ -16,6 +18,11 @@ struct LayoutCase {
     const char* art;
     engine::Vec2 slot;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const Device kIphone4Landscape{engine::OsKind::Ios, engine::IosTarget::Iphone, {960, 640}};
 const Device kIpadLandscape{engine::OsKind::Ios, engine::IosTarget::Ipad, {2048, 1536}};

@@ -2,6 +2,7 @@
 // opens the character choice: the preload line, then `dump scene` every 0.05 s shows
 // the loading scene for as long as its wait lasts, then the next scene.
 
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -27,6 +28,11 @@ struct ScriptCase {
     double waitAfterPreload;  // seconds from the preload to the next scene
     bool asksForAd;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The characters list: its 5 sound effects and 1 music.
 const ScriptCase kScriptCases[] = {

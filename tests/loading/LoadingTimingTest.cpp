@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LoadingFixture.h"
 #include "engine/Transition.h"
 #include "layers/Layer.h"
@@ -23,6 +25,11 @@ struct TimingCase {
     double expectedNextSceneAt;
     const char* expectedAdLog;  // "" when none
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const TimingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Checks come every 0.1 s after entering at 0; the preload runs at the first step, so
 // the first check that finds it done is the one at 0.1 s.

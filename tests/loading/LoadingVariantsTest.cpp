@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "LoadingFixture.h"
 #include "engine/Armature.h"
@@ -97,6 +98,11 @@ struct SkeletalAdCase {
     std::vector<AdCall> expectedRequests;
     double expectedNextSceneAt;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const SkeletalAdCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Without its animation the scene goes on as the live one does. The preload comes
 // 0.3 s after entering, so the first check that finds it done is the one at 0.4 s.

@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "scenes/navigation/LoadingState.h"
 
 namespace {
 
 struct WaitCase {
+    const char* name;
     double seconds;
     int retryAtCheck;
     int finishAtCheck;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LoadingWaitTest : public ::testing::TestWithParam<WaitCase> {};
 
@@ -33,7 +41,9 @@ TEST_P(LoadingWaitTest, RunsOutAtTheCheckThatTakesItBelowZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, LoadingWaitTest,
-                         ::testing::Values(WaitCase{3, 30, 60}, WaitCase{1, 11, 22}));
+                         ::testing::Values(WaitCase{"threeSeconds", 3, 30, 60},
+                                           WaitCase{"oneSecond", 1, 11, 22}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadingWait, NothingHappensUntilThePreloadIsDoneAndANotificationIsKept) {
     LoadingState state;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "LoadingFixture.h"
 #include "core/ConfigPreload.h"
@@ -23,6 +24,11 @@ struct GatherCase {
     std::function<data::Table()> make;
     std::vector<std::string> expected;  // in the table's own order
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const GatherCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const GatherCase kGatherCases[] = {
     {"ThreeRecords",

@@ -21,6 +21,11 @@ struct CarriedCase {
     After after;
 };
 
+// A failing case names itself in the test output.
+void PrintTo(const CarriedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const CarriedCase kCases[] = {
     {"makeup takes the face off the model", "makeup", Before::OnModel, After::Detached},
     {"dress-up takes the face off the model", "dressup", Before::OnModel, After::Detached},

@@ -64,7 +64,8 @@ void MapTest::TearDown() {
 }
 
 void MapTest::startAs(const Device& device, bool recordLoading,
-                      const std::vector<std::string>& absent) {
+                      const std::vector<std::string>& absent,
+                      const std::vector<std::string>& live) {
     resetEverything();
     engine::PlatformProfile profile;
     profile.os = device.os;
@@ -75,7 +76,7 @@ void MapTest::startAs(const Device& device, bool recordLoading,
     shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
     if (recordLoading) modules.select(scene_loading::kModule, kRecordVariant);
     for (const char* name : kRecordedModules)
-        if (std::find(liveModules.begin(), liveModules.end(), name) == liveModules.end())
+        if (std::find(live.begin(), live.end(), name) == live.end())
             modules.select(name, kRecordVariant);
     modules.select(model_builder::kModule, kRecordVariant);
     for (const std::string& name : absent) modules.select(name, kAbsentVariant);

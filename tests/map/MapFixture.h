@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct Device {
     engine::Size frame;
 };
 
+// A failing case names itself in the test output.
+inline void PrintTo(const Device& c, std::ostream* out) {
+    *out << c.name;
+}
+
 inline const Device kIphone4{"iphone4", engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 960}};
 inline const Device kIphone5{
     "iphone5", engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 1136}};
@@ -74,10 +80,10 @@ class MapTest : public ::testing::Test {
     // Starts the game as the device with the recorders selected (the real loading
     // scene when recordLoading is false, and the modules named in `absent` missing);
     // runs no map yet.
+    // The modules named in `live` keep their live entries.
     void startAs(const Device& device, bool recordLoading = true,
-                 const std::vector<std::string>& absent = {});
-    // Station modules that startAs leaves live instead of recording them.
-    std::vector<std::string> liveModules;
+                 const std::vector<std::string>& absent = {},
+                 const std::vector<std::string>& live = {});
     // Makes the map scene (through its module, as the loading scene does) and runs it,
     // stepping once so that it has entered.
     scene_map::MapLayer* runMap(const shell::SceneArgs& args = {});

@@ -21,6 +21,11 @@ struct StationCase {
     bool takesCharacter;
 };
 
+// A failing case names itself in the test output.
+void PrintTo(const StationCase& c, std::ostream* out) {
+    *out << c.brandKey;
+}
+
 const StationCase kStations[] = {
     {"spa", "sfx/map/spa.mp3", "spa", "scene_spa", std::nullopt, true, true},
     {"makeup", "sfx/map/makeup.mp3", "makeup", "scene_makeup", std::nullopt, true, true},

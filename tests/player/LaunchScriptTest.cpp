@@ -2,6 +2,7 @@
 // scene by module name, --variant selects a registry variant before the start-up
 // loads its modules, and `dump counts` shows what is alive and running.
 
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ struct SceneCase {
     const char* name;
     const char* module;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const SceneCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const SceneCase kSceneCases[] = {
     {"Home", "scene_home"},

@@ -77,4 +77,19 @@ TEST(Options, RejectsBadOptionsWithAMessage) {
     }
 }
 
+TEST(Options, EachDeviceClassHasItsOwnDefaultFrame) {
+    const std::vector<std::pair<std::vector<const char*>, engine::Size>> cases = {
+        {{"--platform", "ios", "--target", "ipad"}, {1536, 2048}},
+        {{"--target=ipad", "--platform=ios"}, {1536, 2048}},
+        {{"--platform", "ios", "--target", "iphone"}, {640, 1136}},
+        {{"--target", "ipad", "--frame", "768x1024"}, {768, 1024}},
+        {{"--frame", "768x1024", "--target", "ipad"}, {768, 1024}},
+    };
+    for (const auto& [args, frame] : cases) {
+        auto parsed = parse(args);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+        EXPECT_EQ(std::get<Options>(parsed).frame, frame) << args[1] << " " << args.back();
+    }
+}
+
 }  // namespace

@@ -72,8 +72,7 @@ TEST_F(RunnerEndToEnd, DumpsShowTheEffectOfATap) {
             "at 1.5 dump state\n"
             "at 1.5 dump tree\n"
             "at 3 tap-tag 9\n"
-            "at 3.5 dump state\n"
-            "at 4 tap-tag 99\n");
+            "at 3.5 dump state\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string& out = result.output;
     EXPECT_NE(out.find("scene: scene_home"), std::string::npos) << out;
@@ -90,7 +89,6 @@ TEST_F(RunnerEndToEnd, DumpsShowTheEffectOfATap) {
     EXPECT_NE(lineWith(treeBefore, "picture=images/home/front/2.png"), "") << out;
     EXPECT_EQ(lineWith(treeBefore.substr(0, treeBefore.find("[1.000]")), "front/3.png"), "");
     EXPECT_NE(lineWith(treeAfter, "picture=images/home/front/3.png"), "") << out;
-    EXPECT_NE(out.find("tap-tag 99: no visible node with tag 99"), std::string::npos) << out;
 }
 
 TEST_F(RunnerEndToEnd, MalformedScriptFailsWithItsLineNumber) {

@@ -123,6 +123,8 @@ TEST(ScriptParse, ReportsEachMalformedLineWithItsNumber) {
         {head + "at 1 alert no", 3, "alert takes yes, cancel or ok, not \"no\""},
         {head + "at 1 dump everything", 3, "dump takes scene, state, tree or counts"},
         {head + "at 1 ad", 3, "expected \"ad EVENT\""},
+        {head + "at 1 ad interstitialDidShw", 3, "unknown ad event \"interstitialDidShw\""},
+        {head + "at 1 ad-thread bannerShown", 3, "unknown ad event \"bannerShown\""},
         {head + "at 1 quit now", 3, "expected \"quit\""},
         {head + "at 1 screenshot ../escape", 3, "screenshot name"},
         {head + "at 1 screenshot .hidden", 3, "screenshot name"},
@@ -136,8 +138,9 @@ TEST(ScriptParse, ReportsEachMalformedLineWithItsNumber) {
         const ScriptError& error = std::get<ScriptError>(parsed);
         EXPECT_EQ(error.line, c.line);
         EXPECT_NE(error.message.find(c.reason), std::string::npos) << error.message;
-        EXPECT_EQ(error.text().rfind("script:" + std::to_string(c.line) + ": ", 0), 0u)
-            << error.text();
+        EXPECT_EQ(error.text("my.script").rfind("my.script:" + std::to_string(c.line) + ": ", 0),
+                  0u)
+            << error.text("my.script");
     }
 }
 

@@ -59,17 +59,20 @@ class ScriptRunnerTest : public ::testing::Test {
         native::resetAll();
     }
 
-    // Plays a script at 60 steps a second; returns the runner's lines.
+    // Plays a script at 60 steps a second; returns the runner's lines, keeps its error
+    // lines in `errors` and its exit code in `exitCode`.
     std::vector<std::string> play(const std::string& text, std::optional<double> seconds = {}) {
         auto parsed = player::parseScript(text);
         EXPECT_TRUE(std::holds_alternative<player::Script>(parsed));
         player::RunSettings settings;
         settings.seconds = seconds;
+        settings.scriptName = "t.script";
+        settings.errors = [this](const std::string& line) { errors.push_back(line); };
         std::vector<std::string> lines;
         player::ScriptRunner local(std::get<player::Script>(parsed), settings,
                                    [&lines](const std::string& line) { lines.push_back(line); });
         runner = &local;
-        EXPECT_EQ(local.runHeadless(), 0);
+        exitCode = local.runHeadless();
         stepsDone = local.stepsDone();
         runner = nullptr;
         return lines;
@@ -84,6 +87,8 @@ class ScriptRunnerTest : public ::testing::Test {
     player::ScriptRunner* runner = nullptr;
     std::vector<SeenTouch> touches;
     uint64_t stepsDone = 0;
+    std::vector<std::string> errors;
+    int exitCode = -1;
 };
 
 TEST_F(ScriptRunnerTest, TapEndsOneStepAfterItBegins) {
@@ -137,10 +142,13 @@ TEST_F(ScriptRunnerTest, EndOfTheMainLoopStopsTheRun) {
     EXPECT_FALSE(saw(lines, "scene: scene_test"));
 }
 
-TEST_F(ScriptRunnerTest, CommandsPastTheEndAreReportedNotPlayed) {
+TEST_F(ScriptRunnerTest, CommandsPastTheEndAreAWarningNotPlayed) {
     auto lines = play("at 0 dump scene\nat 3 tap 1 1\nat 4 quit\n", 1.0);
     EXPECT_TRUE(saw(lines, "scene: scene_test"));
-    EXPECT_TRUE(saw(lines, "2 command(s) from line 2 come after the end of the run"));
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "t.script:2: warning: 2 command(s) from here on come after the end of "
+                          "the run at 1.000 s and were not played"});
+    EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(touches.empty());
 }
 
@@ -165,8 +173,9 @@ TEST_F(ScriptRunnerTest, NativeCommandsReachTheNativeSide) {
         "at 0.5 background\n"
         "at 0.6 foreground\n");
     EXPECT_EQ(answers, std::vector<std::string>{"yes"});
-    EXPECT_TRUE(saw(lines, "alert ok: the open alert"));
-    EXPECT_TRUE(saw(lines, "alert cancel: no alert is open"));
+    EXPECT_TRUE(saw(errors, "t.script:1: alert ok: the open alert"));
+    EXPECT_TRUE(saw(errors, "t.script:3: alert cancel: no alert is open"));
+    EXPECT_EQ(exitCode, 1) << "answers that found no alert to take them fail the run";
     EXPECT_EQ(events, (std::vector<std::string>{"interstitialDidShow", "interstitialDidDismiss"}));
     EXPECT_EQ(backgrounds, 1);
     EXPECT_EQ(foregrounds, 1);
@@ -174,8 +183,12 @@ TEST_F(ScriptRunnerTest, NativeCommandsReachTheNativeSide) {
 }
 
 TEST_F(ScriptRunnerTest, TapTagWithoutSuchNodeSaysSo) {
-    auto lines = play("at 0 tap-tag 4242\n");
-    EXPECT_TRUE(saw(lines, "tap-tag 4242: no visible node with tag 4242"));
+    auto lines = play("at 0 tap-tag 4242\nat 0.5 dump scene\n");
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "t.script:1: tap-tag 4242: no visible node with tag 4242 in the "
+                          "running scene"});
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(saw(lines, "scene: scene_test")) << "the run goes on after a failed command";
     EXPECT_TRUE(touches.empty());
 }
 
@@ -192,16 +205,18 @@ TEST_F(ScriptRunnerTest, ScreenshotsGoIntoTheirFolderAsPng) {
     player::RunSettings settings;
     settings.screenshotsDir = dir;
     std::vector<std::string> lines;
+    settings.errors = [&lines](const std::string& line) { lines.push_back(line); };
     auto parsed = player::parseScript("at 0 screenshot home\nat 0 screenshot map.png\n");
     player::ScriptRunner local(std::get<player::Script>(parsed), settings,
                                [&lines](const std::string& line) { lines.push_back(line); });
-    local.runHeadless();
+    const int code = local.runHeadless();
     player::setScreenshotWriter(previous);
     std::filesystem::remove_all(std::filesystem::path(dir).parent_path());
 
     EXPECT_EQ(paths, (std::vector<std::string>{dir + "/home.png", dir + "/map.png"}));
     EXPECT_TRUE(saw(lines, "screenshot written: " + dir + "/home.png"));
-    EXPECT_TRUE(saw(lines, "screenshot map.png: not written: disk full"));
+    EXPECT_TRUE(saw(lines, "script:2: screenshot map.png: not written: disk full"));
+    EXPECT_EQ(code, 1);
 }
 
 }  // namespace

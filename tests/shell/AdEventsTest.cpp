@@ -3,6 +3,8 @@
 // running scene (or the scene a cross-fade brings in) hearing of the interstitial.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ShellFixture.h"
 #include "core/DeviceClass.h"
 #include "core/SceneModule.h"
@@ -61,6 +63,11 @@ struct EventCase {
     bool touchEndSent;  // the root got "ended" at the canvas centre
     bool sceneHeardIt;  // the running scene's ad handler got the event
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const EventCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EveryEvent : public AdEvents, public ::testing::WithParamInterface<EventCase> {};
 

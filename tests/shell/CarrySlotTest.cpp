@@ -3,6 +3,7 @@
 // build a reference dropped twice, or a freed layer read, shows as an error.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "../common/TestNames.h"
@@ -34,6 +35,11 @@ struct SlotCase {
     int countA, countB;  // after the ops and the end of the frame; the test's handle is 1
     bool namesA, holds;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const SlotCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const SlotCase kCases[] = {
     {"carry takes one reference", {Op::CarryA}, 2, 1, true, true},

@@ -2,6 +2,8 @@
 // and every accessor, on small files.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ShellFixture.h"
 #include "shell/Common.h"
 #include "shell/ConfigCSV.h"
@@ -15,6 +17,11 @@ struct SplitCase {
     std::string text;
     std::vector<std::string> lines;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SplitLines : public ::testing::TestWithParam<SplitCase> {};
 
@@ -38,6 +45,11 @@ struct FieldCase {
     std::string line;
     Row fields;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ParseLine : public ::testing::TestWithParam<FieldCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "ShellFixture.h"
 #include "core/Canvas.h"
@@ -26,6 +27,11 @@ struct FrameCase {
     engine::Size photo;
     std::vector<std::string> block;  // the start-up's geometry lines
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const FrameCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Frames : public ShellTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -213,6 +219,11 @@ struct PickCase {
     int pair;                   // iOSValue2(100, 90)
     int full;                   // iOSValue(4, 5, 6)
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const PickCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Pickers : public ShellTest, public ::testing::WithParamInterface<PickCase> {};
 

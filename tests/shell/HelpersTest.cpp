@@ -2,6 +2,8 @@
 // sound on and off, the node rectangle and the error handler.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ShellFixture.h"
 #include "core/LoadResources.h"
 #include "core/RetainHelpers.h"
@@ -43,6 +45,11 @@ struct RetainCase {
     int afterCallSingle, afterFrameSingle;  // -1: freed
     int afterCallZero, afterFrameZero;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const RetainCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RetainHelpers : public ShellTest, public ::testing::WithParamInterface<RetainCase> {};
 
@@ -95,6 +102,11 @@ struct PreloadCase {
     const char* line;
     std::vector<std::string> effects, music;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const PreloadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Preload : public ShellTest, public ::testing::WithParamInterface<PreloadCase> {};
 

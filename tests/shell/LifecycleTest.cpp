@@ -3,6 +3,8 @@
 // background on Android.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ShellFixture.h"
 #include "core/GameState.h"
 #include "core/SceneModule.h"
@@ -64,6 +66,11 @@ struct TwoHooksCase {
     double gap;
     size_t requests;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const TwoHooksCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TwoHooks : public Lifecycle, public ::testing::WithParamInterface<TwoHooksCase> {};
 

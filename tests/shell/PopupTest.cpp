@@ -2,6 +2,8 @@
 // later, and the banner as the flag decides.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ShellFixture.h"
 #include "core/Canvas.h"
 #include "engine/Scene.h"
@@ -17,6 +19,11 @@ struct BannerCase {
     bool showingWhileOpen;
     bool showingAfterClose;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const BannerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Popups : public ShellTest, public ::testing::WithParamInterface<BannerCase> {
   protected:

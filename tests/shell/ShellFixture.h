@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "../common/SimulatedClock.h"
-#include "core/World.h"
 #include "core/Media.h"
 #include "core/ModuleRegistry.h"
+#include "core/World.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -3,6 +3,8 @@
 // under another platform profile.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ShellFixture.h"
 #include "core/Canvas.h"
 #include "core/Database.h"
@@ -108,6 +110,11 @@ struct SearchPathCase {
     const char* path;
 };
 
+// A failing case names itself in the test output.
+void PrintTo(const SearchPathCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SearchPath : public Startup, public ::testing::WithParamInterface<SearchPathCase> {};
 
 TEST_P(SearchPath, OnePathForThePlatformAndTheArchive) {
@@ -191,6 +198,11 @@ struct BannerCase {
     engine::PlatformProfile profile;
     double width, height, y;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const BannerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DesktopBanner : public Startup, public ::testing::WithParamInterface<BannerCase> {};
 

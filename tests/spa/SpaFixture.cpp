@@ -5,8 +5,7 @@
 namespace spa_test {
 
 void SpaTest::openSpa(const Device& device, int characterId) {
-    liveModules = {module_names::kSceneSpa};
-    startAs(device);
+    startAs(device, true, {}, {module_names::kSceneSpa});
     shell::SceneArgs args;
     args.characterId = characterId;
     engine::Director::instance().replaceScene(shell::createScene(module_names::kSceneSpa, args));

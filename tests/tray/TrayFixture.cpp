@@ -28,11 +28,7 @@ const bool recorders =
 void TrayTest::startTray(const Device& device, const std::string& module,
                          const std::string& variant) {
     // As the runner's --variant options: selected once the start has reset the world.
-    player::Options options;
-    options.platform = device.os;
-    options.target = device.target;
-    options.frame = device.frame;
-    options.ads = native::AdMode::Manual;
+    player::Options options = optionsFor(device);
     options.variants.push_back({scene_loading::kModule, kRecordVariant});
     for (const char* name : kRecordedModules) options.variants.push_back({name, kRecordVariant});
     if (!variant.empty()) options.variants.push_back({module, variant});

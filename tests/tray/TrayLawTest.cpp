@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct PlaceCase {
     double scale;
     int front;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const PlaceCase kPlaces[] = {
     // At rest on each mark: the item in the middle is deepest and largest.
@@ -69,6 +75,11 @@ struct DragCase {
     double restart;    // firstTouchTranslation after the last move
     double low, high;  // the drag's bounds
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const DragCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const DragCase kDrags[] = {
     // Every move adds the whole displacement since the touch went down.

@@ -6,6 +6,7 @@
 // tray answering a touch.
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "../common/SimulatedClock.h"
@@ -83,6 +84,11 @@ struct RectCase {
     double dx, dy;
     bool chooses;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const RectCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const RectCase kRect[] = {
     {"centre", 0, 0, true},          {"leftEdge", -98.5, 0, true},   {"rightEdge", 98.5, 0, true},

@@ -3,6 +3,7 @@
 // its leaving are those after the second; and a fresh start lets go of the root that
 // the hand-tested version keeps for the run.
 
+#include <ostream>
 #include <string>
 
 #include "../common/SimulatedClock.h"
@@ -18,6 +19,11 @@ struct Version {
     const char* module;
     const char* variant;
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const Version& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TrayVisits : public TrayTest, public ::testing::WithParamInterface<Version> {};
 
@@ -49,7 +55,7 @@ namespace {
 TEST_F(TrayTest, AFreshStartLetsTheKeptRootGo) {
     startTray(kIphone5, "scene_select_character", "four");
     leave();
-    player::configureEngine(player::Options{});
+    player::configureEngine(plainOptions());
     engine::AutoreleasePool::instance().drain();
     for (const auto& [name, value] : engine::dumpCounts())
         if (name == "nodes") {

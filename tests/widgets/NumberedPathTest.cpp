@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct PatternCase {
     std::vector<long long> numbers;
     std::optional<std::string> path;  // nothing: refused
 };
+
+// A failing case names itself in the test output.
+void PrintTo(const PatternCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PathPatternTest : public ::testing::TestWithParam<PatternCase> {};
 
