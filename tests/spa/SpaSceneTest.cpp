@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SpaFixture.h"
 #include "core/CarrySlot.h"
 #include "core/GameState.h"
@@ -24,6 +26,10 @@ const DeviceCase kDeviceCases[] = {
     {map_test::kIpad, -20, -10, 1.0},
     {map_test::kAndroid, 10, 0, 1.2},
 };
+
+void PrintTo(const DeviceCase& c, std::ostream* out) {
+    *out << c.device.name;
+}
 
 std::string caseName(const ::testing::TestParamInfo<DeviceCase>& info) {
     return info.param.device.name;
