@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct RuleCase {
     int braceletZ, hairZ;
     std::optional<std::string> backPiece;  // shown with this picture; none: hidden
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const RuleCase kRules[] = {
     {"ShortDress7HidesTheLongDress", 1, {}, {{kShortDress, 7}}, true, false, 130, 80, {}},
@@ -112,6 +117,10 @@ struct NoDressCase {
     bool shown;
     std::optional<std::string> picture;
 };
+
+void PrintTo(const NoDressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const NoDressCase kNoDress[] = {
     {"ShortDressPutsOnTheDefaultShortDress", kShortDress, kShort, true,
