@@ -66,8 +66,8 @@ TEST_F(Startup, LoadsTheModulesInOrderAndGoesOnPastMissingOnes) {
     EXPECT_EQ(order, (std::vector<std::string>{"MoreGamesUI", "scene_map", "scene_show"}));
     // The stations are still missing: each is logged once and the start-up goes on to
     // the first scene. The loading scene and the preload lists load without a word.
-    EXPECT_TRUE(logged("ERROR: module not found: scene_spa"));
-    EXPECT_EQ(countLogged("ERROR: module not found: scene_spa"), 1);
+    EXPECT_TRUE(logged("ERROR: module not found: scene_dress_man"));
+    EXPECT_EQ(countLogged("ERROR: module not found: scene_dress_man"), 1);
     EXPECT_FALSE(logged("ERROR: module not found: loadings/OMU/scene_loading"));
     EXPECT_EQ(countLogged("ERROR: module not found: config_preload"), 0);
     EXPECT_TRUE(shell::ModuleRegistry::instance().isLoaded(shell::kLoadingSceneModule));

@@ -79,7 +79,7 @@ at 16 dump state
     expectNear(at(*shot, 50, 300), {120, 80, 100, 255}, "girl 3 behind");
 }
 
-TEST_F(TrayScript, ThreeGirlTrayLeadsToTheSpaWhichIsNotBuiltYet) {
+TEST_F(TrayScript, ThreeGirlTrayLeadsToTheSpa) {
     const std::string out = play(R"(# the three-girl tray as the first scene
 at 0.8 dump scene
 at 0.8 screenshot three
@@ -93,8 +93,7 @@ at 3 dump scene
     ASSERT_EQ(scenes.size(), 3u) << out;
     EXPECT_EQ(scenes[0], "scene_select_character");
     EXPECT_EQ(scenes[1], "scene_loading");
-    EXPECT_EQ(scenes[2], "scene_loading") << "the spa is missing, so the loading scene stays";
-    EXPECT_NE(out.find("module not found: scene_spa"), std::string::npos) << out;
+    EXPECT_EQ(scenes[2], "scene_spa") << out;
     EXPECT_NE(out.find("ID is 1 .."), std::string::npos) << out;
     expectNothingMissing(out);
 
