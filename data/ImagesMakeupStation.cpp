@@ -24,12 +24,7 @@ void buildImagesMakeupStation() {
         icon.child(key).child(1).set("format",
                                      std::string("images/makeup/icon/") + key + "/%d.png");
 
-    data::Table& spa = images.child("spa");
-    // The station puts the cap by the towel's place, moved per device class, so the
-    // towel's height is set to bring the cap onto the top of the head.
-    addRecord(spa, "bath_cap", 0, 0, 440, 160, "images/spa/bath_cap.png");
-    addRecord(spa, "bath_towel", 90, G::iOSValue(830, 1415, 1370), 520, 300,
-              "images/spa/bath_towel.png");
+    // The bath cap and towel records are the spa's (data/ImagesSpa.cpp).
 
     G::background.set("makeup", "images/makeup/bg.png");
     if (G::noDress.empty()) G::noDress = "images/common/no_dress.png";
