@@ -298,7 +298,11 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     if (key.tint == kNoTint) {
         src = wrapRegion(image, region);
     } else {
-        const PixelRect read = direct ? texelsRead(toTexel, box, region) : region;
+        // Only where the fixed-point transform keeps room for the whole-texel move.
+        constexpr double kRoom = 15000;
+        const bool cut = direct && std::fabs(toTexel.tx) < kRoom && std::fabs(toTexel.ty) < kRoom &&
+                         region.width() < kRoom && region.height() < kRoom;
+        const PixelRect read = cut ? texelsRead(toTexel, box, region) : region;
         shiftX = read.x0 - region.x0, shiftY = read.y0 - region.y0;
         key.region = read;
         key.w = read.width(), key.h = read.height();
