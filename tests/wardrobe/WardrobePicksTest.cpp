@@ -60,6 +60,22 @@ TEST_F(WardrobeTest, APickLocksAndFliesAtTheTapAndLandsHalfASecondLater) {
     EXPECT_FALSE(wardrobe()->blink()->isActive()) << "the blink stops 2 s after the tap";
 }
 
+TEST_F(WardrobeTest, AnItemWithoutAPictureFliesNothingAndSparklesAtTheGarmentsMiddle) {
+    start();
+    open(1);
+    pastEntry();
+    clearLog();
+    SpriteLayer* shoes = dynamic_cast<SpriteLayer*>(child(kShoesTag));
+    const engine::Vec2 middle = shoes->getPosition();
+    wardrobe()->itemPicked(woman::kShoes, 99, 300, 500);
+    EXPECT_EQ(child(garment_effects::kFlyInTag), nullptr);
+    EXPECT_FALSE(loggedContaining("enter.x is "));
+    advance(0.55);
+    const engine::Vec2 offset = wardrobe()->look().category(woman::kShoes)->sparkleOffset;
+    EXPECT_EQ(wardrobe()->sparkle(888901)->getPosition(), middle + offset);
+    EXPECT_TRUE(shown(kShoesTag)) << "the layer stays, showing nothing";
+}
+
 // --- the layering and no-dress rules ----------------------------------------------------------
 
 struct Step {

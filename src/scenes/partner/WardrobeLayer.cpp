@@ -23,8 +23,8 @@
 #include "layers/MenuLayer.h"
 #include "layers/SpriteLayer.h"
 #include "native/AdsPopupManager.h"
-#include "native/Utils.h"
 #include "scenes/dressing/GarmentEffects.h"
+#include "scenes/dressing/WardrobePieces.h"
 #include "scenes/navigation/SceneChange.h"
 
 namespace partner_wardrobe {
@@ -184,16 +184,9 @@ void WardrobeLayer::buildBench() {
     bench_ = categories;
 
     if (l.wheels && l.wheels->bench && benches.*(l.wheels->bench)) {
-        // Only the wheel bench's container rides along; the bench itself is dropped.
-        engine::RefPtr<DressBench> wheelBench(
-            (benches.*(l.wheels->bench))(width, l.benchHeight, l.wheels->count));
-        if (wheelBench && wheelBench->container) {
-            engine::RefPtr<engine::Node> strip(wheelBench->container.get());
-            strip->removeFromParentAndCleanup(false);
-            strip->setPosition(strip->getPosition() + l.wheels->offset);
-            categories->container->addChild(strip.get(), l.wheels->z, l.wheels->tag);
-            wheels_ = strip.get();
-        }
+        wheels_ = wardrobe_pieces::takeWheelStrip(
+            (benches.*(l.wheels->bench))(width, l.benchHeight, l.wheels->count), categories,
+            l.wheels->offset, l.wheels->z, l.wheels->tag);
     }
     if (l.horse) {
         engine::ArmatureDataManager::instance().addArmatureFileInfo(l.horse->texture,
@@ -243,21 +236,7 @@ void WardrobeLayer::buildMenu() {
 }
 
 void WardrobeLayer::layoutBars() {
-    const WardrobeLook& l = look();
-    auto picture = [](const LayerClass& cls, const std::string& image, engine::Vec2 at, int tag,
-                      int64_t touch) {
-        LayoutEntry entry = layoutEntry(cls, at.x, at.y, 1, tag, touch);
-        entry.image = image;
-        return entry;
-    };
-    LayoutList list;
-    list.push_back(picture(SpriteLayer::kClass, l.benchBar, l.benchBarAt, l.benchBarTag, -1));
-    list.push_back(picture(SpriteLayer::kClass, l.sidebarBar, l.sidebarBarAt, l.sidebarBarTag, -1));
-    LayoutEntry button = picture(ButtonLayer::kClass, l.showBenchButton, l.showBenchButtonAt,
-                                 l.showBenchButtonTag, l.showBenchPriority);
-    button.attributes.minClickInterval = l.showBenchButtonInterval;
-    list.push_back(std::move(button));
-    layout(list);
+    wardrobe_pieces::layoutBars(this, look().bars);
 }
 
 void WardrobeLayer::setStrangleParticle() {
@@ -346,7 +325,7 @@ void WardrobeLayer::classOnEnter() {
         scheduleOnce([] { native::AdsPopupManager::sharedManager()->showBannerAd(); },
                      l.bannerDelay);
     // The sidebar waits hidden off the right edge.
-    if (Layer* bar = piece(l.sidebarBarTag); bar && sidebar()) {
+    if (Layer* bar = piece(l.bars.sidebarBarTag); bar && sidebar()) {
         const double shift = bar->getContentSize().width + 18;
         bar->setPositionX(bar->getPositionX() + shift);
         sidebar()->setPositionX(sidebar()->getPositionX() + shift);
@@ -363,7 +342,7 @@ void WardrobeLayer::classOnEnter() {
 void WardrobeLayer::wireHandlers() {
     const WardrobeLook& l = look();
     engine::WeakRef<WardrobeLayer> self(this);
-    if (auto* button = dynamic_cast<ButtonLayer*>(piece(l.showBenchButtonTag)))
+    if (auto* button = dynamic_cast<ButtonLayer*>(piece(l.bars.showBenchButtonTag)))
         button->clickHandler = [self](ButtonLayer*) {
             if (WardrobeLayer* w = self.get()) w->showBench();
         };
@@ -380,8 +359,7 @@ void WardrobeLayer::wireHandlers() {
     });
     if (engine::Node* next = b->container->getChildByTag(nextTag)) {
         if (auto* button = dynamic_cast<ButtonLayer*>(next)) button->enableOnTouchAnimation = true;
-        const double hop = next->getContentSize().height / 2;
-        next->runAction(engine::RepeatForever::create(engine::JumpBy::create(1, {0, 0}, hop, 1)));
+        wardrobe_pieces::hopForever(next);
     }
 }
 
@@ -396,10 +374,8 @@ void WardrobeLayer::driveIn() {
     scheduleOnce(
         [wheelsRef, strip] {
             if (!strip.log.empty()) cclog("%s", strip.log.c_str());
-            engine::Node* w = wheelsRef.get();
-            for (int tag = 1; w && tag <= strip.count; ++tag)
-                if (engine::Node* wheel = w->getChildByTag(tag))
-                    wheel->runAction(engine::RotateBy::create(strip.turnSeconds, strip.turn));
+            wardrobe_pieces::turnWheels(wheelsRef.get(), strip.count, strip.turnSeconds,
+                                        strip.turn);
         },
         strip.turnDelay);
     if (engine::Node* w = wheels())
@@ -408,8 +384,7 @@ void WardrobeLayer::driveIn() {
 
 void WardrobeLayer::blockTouches() {
     // Nothing, the menu included, answers a touch while the bench drives in.
-    onTouch = [](engine::TouchPhase, double, double) { return false; };
-    scheduleOnce([this] { onTouch.restore(); }, look().touchesOffFor);
+    wardrobe_pieces::blockTouches(this, look().touchesOffFor);
 }
 
 // --- the bench and the sidebar ---------------------------------------------------------------
@@ -439,7 +414,7 @@ void WardrobeLayer::showBench() {
 void WardrobeLayer::toggleSidebar(bool on) {
     const WardrobeLook& l = look();
     Sidebar* bar = sidebar();
-    Layer* barPicture = piece(l.sidebarBarTag);
+    Layer* barPicture = piece(l.bars.sidebarBarTag);
     if (!bar || !barPicture || bar->getNumberOfRunningActions() > 0) return;
     const double width = G::canvasSize.width;
     const double half = (barPicture->getContentSize().width + 18) / 2;
@@ -455,7 +430,7 @@ void WardrobeLayer::toggleSidebar(bool on) {
 void WardrobeLayer::toggleBench(bool on) {
     const WardrobeLook& l = look();
     DressBench* b = bench();
-    Layer* barPicture = piece(l.benchBarTag);
+    Layer* barPicture = piece(l.bars.benchBarTag);
     if (!b || !barPicture || b->getNumberOfRunningActions() > 0) return;
     const double half = (barPicture->getContentSize().height + l.benchExtraHeight) / 2;
     const double y0 = G::canvasOrigin.y;
@@ -511,22 +486,11 @@ void WardrobeLayer::classOnExit() {
 // --- the reset -------------------------------------------------------------------------------
 
 void WardrobeLayer::askReset() {
-    // The answer acts 0.2 s later on the menu, held weakly: an answer after the
-    // wardrobe is gone does nothing.
-    engine::WeakRef<MenuLayer> menuRef(menu());
     engine::WeakRef<WardrobeLayer> self(this);
-    const double delay = look().answerDelay;
-    native::Utils::sharedUtils()->startAlertView(
-        look().resetTitle, look().resetMessage, "Yes", "Cancel",
-        [menuRef, self, delay](const std::string& answer, engine::Ref*) {
-            MenuLayer* m = menuRef.get();
-            if (!m) return;
-            m->scheduleOnce(
-                [self, answer] {
-                    if (WardrobeLayer* w = self.get()) w->answerReset(answer);
-                },
-                delay);
-        });
+    wardrobe_pieces::askReset(menu(), look().resetTitle, look().resetMessage, look().answerDelay,
+                              [self](const std::string& answer) {
+                                  if (WardrobeLayer* w = self.get()) w->answerReset(answer);
+                              });
 }
 
 void WardrobeLayer::answerReset(const std::string& answer) {

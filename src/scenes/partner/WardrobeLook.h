@@ -14,6 +14,7 @@
 
 #include "engine/Geometry.h"
 #include "kit/ConfigBench.h"
+#include "scenes/dressing/WardrobePieces.h"
 
 namespace partner_wardrobe {
 
@@ -129,12 +130,9 @@ struct WardrobeLook {
     engine::Vec2 modelOffset;  // from the canvas centre
     double modelScale = 1;
 
-    // The root layer's pieces.
-    std::string benchBar, sidebarBar, showBenchButton;
-    engine::Vec2 benchBarAt, sidebarBarAt, showBenchButtonAt;
-    double showBenchButtonInterval = 0.5;
-    int benchBarTag = 5, sidebarBarTag = 6, showBenchButtonTag = 8;
-    int menuPriority = 20, benchPriority = 30, sidebarPriority = 40, showBenchPriority = 1;
+    // The root layer's pieces: the bench bar, the sidebar bar and the show-bench button.
+    wardrobe_pieces::Bars bars;
+    int menuPriority = 20, benchPriority = 30, sidebarPriority = 40;
     int menuZ = 1000, benchZ = 1001, sidebarZ = 1002, blinkZ = 100, backgroundZ = -1000;
     std::string blink;  // the blink emitter's particle file for the device class
 

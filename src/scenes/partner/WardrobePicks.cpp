@@ -17,20 +17,17 @@
 #include "layers/SpriteLayer.h"
 #include "native/CountCenter.h"
 #include "scenes/dressing/GarmentEffects.h"
+#include "scenes/dressing/WardrobePieces.h"
 #include "scenes/partner/WardrobeLayer.h"
 
 namespace partner_wardrobe {
 
 namespace {
 
+using wardrobe_pieces::restartAt;
+
 bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-void restartAt(engine::ParticleSystem* system, const engine::Vec2& at) {
-    if (!system) return;
-    system->setPosition(at);
-    system->resetSystem();
 }
 
 engine::Vec2 sparkleOffset(const WardrobeCategory& c, int itemId) {

@@ -162,12 +162,12 @@ std::shared_ptr<const WardrobeLook> makeLook() {
     l.modelOffset = pick(V(-10, 15), V(-40, 20), V(-40, -35));
     l.modelScale = G::iOSValue(0.86, 1.05, 0.95);
 
-    l.benchBar = "images/dresswoman/dressother/downbar.png";
-    l.sidebarBar = "images/dresswoman/dressother/sidebg.png";
-    l.showBenchButton = "images/dresswoman/dressother/30.png";
-    l.benchBarAt = pick(V(-64, 0), V(-64, 0), V(0, 0));
-    l.sidebarBarAt = pick(V(533, 94), V(533, 284), V(597, 224));
-    l.showBenchButtonAt = pick(V(7, 147), V(-18, 147), V(-15, 147));
+    l.bars.benchBar = "images/dresswoman/dressother/downbar.png";
+    l.bars.sidebarBar = "images/dresswoman/dressother/sidebg.png";
+    l.bars.showBenchButton = "images/dresswoman/dressother/30.png";
+    l.bars.benchBarAt = pick(V(-64, 0), V(-64, 0), V(0, 0));
+    l.bars.sidebarBarAt = pick(V(533, 94), V(533, 284), V(597, 224));
+    l.bars.showBenchButtonAt = pick(V(7, 147), V(-18, 147), V(-15, 147));
     l.blink =
         G::iOSValue2<std::string>("particles/dressblink.plist", "particles/dressblink-ipad.plist");
 
