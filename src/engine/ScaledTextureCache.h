@@ -29,7 +29,7 @@ class ScaledTextureCache {
   public:
     static constexpr size_t kDefaultByteBudget = 64u << 20;
     // How many of a texture's last keys are remembered for the repeat that keeps one.
-    static constexpr size_t kKeysRemembered = 8;
+    static constexpr size_t kKeysRemembered = 64;
 
     // How a picture is derived. A tint-only picture has no scale (landed false).
     struct Key {
