@@ -199,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyScript,
                          ::testing::Values(MonkeyRun{"scene_home", 1}, MonkeyRun{"scene_home", 2},
                                            MonkeyRun{"scene_characters14", 1},
                                            MonkeyRun{"scene_characters14", 2},
-                                           MonkeyRun{"scene_map", 1}, MonkeyRun{"scene_map", 2}),
+                                           MonkeyRun{"scene_map", 1}, MonkeyRun{"scene_map", 2},
+                                           MonkeyRun{"scene_characters13", 1}),
                          [](const auto& info) {
                              return std::string(info.param.scene) + "_seed" +
                                     std::to_string(info.param.seed);
