@@ -25,6 +25,10 @@ inline constexpr const char* kSceneShow = "scene_show";
 // The loading scene's module; the scene it makes reports itself as "scene_loading".
 inline constexpr const char* kSceneLoading = "loadings/OMU/scene_loading";
 inline constexpr const char* kSceneLoadingName = "scene_loading";
+// The card chooser whose cards open the station overlay, and the test scene under the
+// same overlay (alternative scenes, not loaded by the start-up).
+inline constexpr const char* kSceneCharactor4 = "scene_charactor4";
+inline constexpr const char* kSceneTest = "scene_test";
 
 // Tables and class modules.
 inline constexpr const char* kConfigPreload = "config_preload";
