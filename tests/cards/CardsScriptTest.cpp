@@ -36,7 +36,7 @@ class CardsScript : public ScriptRunTest {
 };
 
 const Colour kChooserBackground{0xfb, 0xd3, 0xe9};
-const Colour kCardTwo{0x6a, 0xa0, 0xf0};
+const Colour kCardThree{0x6a, 0xf0, 0xa0};
 
 TEST_F(CardsScript, StationCardsLeadStraightToAFreshMakeupStation) {
     const std::string out = play(R"(# card 2 -> overlay -> makeup station
@@ -62,12 +62,12 @@ at 6 dump state
 
     const std::optional<engine::Image> cards = shot("cards");
     const std::optional<engine::Image> overlay = shot("overlay");
-    // Card 2's middle (x 321 to 616 at scale 0.8 about its centre 468) and the bare
-    // background between the rows.
-    EXPECT_TRUE(showsAt(cards, 468, 700, kCardTwo));
-    EXPECT_TRUE(showsAt(cards, 20, 540, kChooserBackground));
-    EXPECT_TRUE(showsAt(overlay, 468, 700, masked(kCardTwo)));
-    EXPECT_TRUE(showsAt(overlay, 20, 540, masked(kChooserBackground)));
+    // The lower part of card 3 (x 97 to 333, y 187 to 544 at scale 0.8 about its centre)
+    // and the bare background below the cards, both far beneath the sparkles.
+    EXPECT_TRUE(showsAt(cards, 215, 250, kCardThree));
+    EXPECT_TRUE(showsAt(cards, 20, 60, kChooserBackground));
+    EXPECT_TRUE(showsAt(overlay, 215, 250, masked(kCardThree)));
+    EXPECT_TRUE(showsAt(overlay, 20, 60, masked(kChooserBackground)));
 }
 
 TEST_F(CardsScript, TestSceneAsksForItsAdAndLeadsToTheSpa) {
