@@ -44,6 +44,8 @@ inline constexpr const char* kConfigPreload = "config_preload";
 inline constexpr const char* kConfigMenu = "config_menu";
 // The second choice layout table G::selection1.
 inline constexpr const char* kDatabaseSelect1 = "database_select1";
+// The other definition of G::selection1, from the pictures under "images/selection1/".
+inline constexpr const char* kDatabaseSelect2 = "database_select2";
 inline constexpr const char* kConfigBench = "config_bench";
 // The turning circle of partners that `scene_characters` holds.
 inline constexpr const char* kConfigCharactersRevolver = "config_charactersrevolver";

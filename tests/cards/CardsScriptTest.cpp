@@ -1,8 +1,9 @@
 // The built program plays the card family end to end: the station overlay card chooser
 // run as the first scene, card 2 opening the dark overlay and its makeup button leading
-// straight to the makeup station with a fresh face; and the test scene, whose own ad
-// request shows in the log, leading on to the spa. Screenshots show the overlay's mask
-// darkening the chooser.
+// straight to the makeup station with a fresh face; the test scene, whose own ad
+// request shows in the log, leading on to the spa; the card chooser's card 3 and the
+// wheel's girl 3, passing behind the stand, each leading to the map with their girl. Screenshots
+// show the overlay's mask darkening the chooser.
 
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ class CardsScript : public ScriptRunTest {
 };
 
 const Colour kChooserBackground{0xfb, 0xd3, 0xe9};
+const Colour kCardTwo{0x6a, 0xa0, 0xf0};
 const Colour kCardThree{0x6a, 0xf0, 0xa0};
 
 TEST_F(CardsScript, StationCardsLeadStraightToAFreshMakeupStation) {
@@ -89,6 +91,53 @@ at 6 dump scene
     EXPECT_EQ(linesAfter(out, "G::isHomeInit = ").front(), "false");
     expectNothingMissing(out);
     ASSERT_TRUE(shot("test").has_value());
+}
+
+TEST_F(CardsScript, CardThreeLeadsToTheMapWithGirlThree) {
+    const std::string out = play(R"(# cards -> card 3 -> map
+at 0.5 dump scene
+at 0.6 screenshot cards
+at 1 tap-tag 23
+at 2 dump scene
+at 7 dump scene
+at 7 dump state
+)",
+                                 "--variant scene_selection=cards --scene scene_selection");
+    const std::vector<std::string> scenes = linesAfter(out, "scene: ");
+    ASSERT_EQ(scenes.size(), 3u) << out;
+    EXPECT_EQ(scenes[0], "scene_selection");
+    EXPECT_EQ(scenes[1], "scene_loading");
+    EXPECT_EQ(scenes[2], "scene_map") << out;
+    EXPECT_EQ(linesAfter(out, "G::characterId = "), std::vector<std::string>{"3"});
+    EXPECT_EQ(out.find("no such variant"), std::string::npos) << out;
+    expectNothingMissing(out);
+    // Card 3 in the lower left, card 2 in the upper right (below their labels).
+    const std::optional<engine::Image> cards = shot("cards");
+    EXPECT_TRUE(showsAt(cards, 8 + 147, 133 + 100, kCardThree));
+    EXPECT_TRUE(showsAt(cards, 341 + 147, 610 + 100, kCardTwo));
+}
+
+TEST_F(CardsScript, APassingGirlOnTheWheelLeadsToTheMap) {
+    const std::string out = play(R"(# wheel -> girl 3 behind the stand -> map
+at 0.5 dump scene
+at 1 screenshot wheel
+at 1 tap-tag 3
+at 1.5 dump state
+at 7 dump scene
+at 7 dump state
+)",
+                                 "--variant scene_selection=wheel --scene scene_selection");
+    const std::vector<std::string> scenes = linesAfter(out, "scene: ");
+    ASSERT_EQ(scenes.size(), 2u) << out;
+    EXPECT_EQ(scenes[0], "scene_selection");
+    EXPECT_EQ(scenes[1], "scene_map") << out;
+    EXPECT_EQ(linesAfter(out, "G::characterId = "), (std::vector<std::string>{"3", "3"}));
+    EXPECT_EQ(linesAfter(out, "G::showBannerAd = ").front(), "false");
+    expectNothingMissing(out);
+    // The stand in front (white) over the blue wheel, the wheel's rim beside it.
+    const std::optional<engine::Image> wheel = shot("wheel");
+    EXPECT_TRUE(showsAt(wheel, 315, 500, Colour{0xff, 0xff, 0xff}));
+    EXPECT_TRUE(showsAt(wheel, 317 - 200, 530, Colour{0x7a, 0xb8, 0xf0}));
 }
 
 }  // namespace
