@@ -30,6 +30,8 @@ inline constexpr const char* kSceneDressWoman = "scene_dress_woman";
 inline constexpr const char* kSceneDressMan = "scene_dress_man";
 // The second man's wardrobe, which the earlier partner carousel leads to.
 inline constexpr const char* kSceneDressLadybro = "scene_dress_ladybro";
+// The child partner's wardrobe; no scene leads to it and start-up never loads it.
+inline constexpr const char* kSceneDressChild = "scene_dress_child";
 inline constexpr const char* kSceneShow = "scene_show";
 // The loading scene's module; the scene it makes reports itself as "scene_loading".
 inline constexpr const char* kSceneLoading = "loadings/OMU/scene_loading";

@@ -97,7 +97,8 @@ void createModelLayer(const WardrobeLook& look, const DefaultOutfit& outfit, Spr
     for (size_t n = 0; n < look.categories.size(); ++n) {
         const WardrobeCategory& c = look.categories[n];
         const DefaultGarment& g = outfit.garments.at(n);
-        list.push_back(entry({c.at.x + c.xShift, c.at.y}, c.z, c.tag,
+        list.push_back(entry({c.at.x + c.xShift, c.at.y + c.yShift},
+                             ofModel(c.zByModel, index, c.z), c.tag,
                              ofModel(g.picture, index, none), g.visible));
     }
     pieces(true);
@@ -424,7 +425,8 @@ void WardrobeLayer::toggleSidebar(bool on) {
     const double width = G::canvasSize.width;
     const double half = (barPicture->getContentSize().width + 18) / 2;
     // Already where the plain half-width rule puts it.
-    if (barPicture->getPositionX() == (on ? width - half : width + half)) return;
+    if (l.sidebarSkipsWhenThere && barPicture->getPositionX() == (on ? width - half : width + half))
+        return;
     const double barX = (on ? width - half : width + half) + l.sidebarBarTerm;
     const double sideX = (on ? width - half : width + half) + l.sidebarTerm;
     barPicture->runAction(
