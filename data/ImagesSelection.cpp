@@ -38,6 +38,11 @@ void buildImagesSelection() {
               G::iOSValue<std::string>("images/selection/background/2_iphone4.png",
                                        "images/selection/background/2_iphone5.png",
                                        "images/selection/background/2_ipad.png"));
+
+    // The spotlight choosers' stage floor; they place their own stage pictures from it.
+    data::Table& others = selection.child("others");
+    addRecord(others, 3, G::iOSValue(0, 140, 264), G::iOSValue(200, 150, 150), 640, 240,
+              "images/selection/others/3.png");
 }
 
 const bool registered = addBuilder("images.selection", 10, buildImagesSelection);
