@@ -39,10 +39,15 @@ void buildImagesSelection() {
                                        "images/selection/background/2_iphone5.png",
                                        "images/selection/background/2_ipad.png"));
 
-    // The spotlight choosers' stage floor; they place their own stage pictures from it.
-    data::Table& others = selection.child("others");
-    addRecord(others, 3, G::iOSValue(0, 140, 264), G::iOSValue(200, 150, 150), 640, 240,
-              "images/selection/others/3.png");
+    // The spotlight choosers' stage floor, a place without a picture of its own (so the
+    // choice's preload list, every picture of this table, stays as it was); the
+    // choosers place their own stage pictures from it.
+    selection.child("others")
+        .child(3)
+        .set("x", G::iOSValue(0, 140, 264))
+        .set("y", G::iOSValue(200, 150, 150))
+        .set("width", 640)
+        .set("height", 240);
 }
 
 const bool registered = addBuilder("images.selection", 10, buildImagesSelection);

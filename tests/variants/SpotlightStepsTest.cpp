@@ -153,13 +153,11 @@ TEST_F(SpotlightTest, WithAPauseASecondTapWithinASecondIsASwipeTouch) {
 }
 
 TEST_F(SpotlightTest, WithoutAPauseQuickTapsEachStep) {
-    for (const Look* look : {&kEarlier}) {
-        enter(*look);
-        at(1.2);
-        for (int n = 1; n <= 3; ++n) {
-            clickArrow(kRightArrowTag);
-            EXPECT_EQ(layer()->id1(), n);
-        }
+    enter(kEarlier);
+    at(1.2);
+    for (int n = 1; n <= 3; ++n) {
+        clickArrow(kRightArrowTag);
+        EXPECT_EQ(layer()->id1(), n);
     }
 }
 
