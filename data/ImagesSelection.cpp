@@ -41,6 +41,16 @@ void buildImagesSelection() {
               G::iOSValue<std::string>("images/selection/background/2_iphone4.png",
                                        "images/selection/background/2_iphone5.png",
                                        "images/selection/background/2_ipad.png"));
+
+    // The spotlight choosers' stage floor, a place without a picture of its own (so the
+    // choice's preload list, every picture of this table, stays as it was); the
+    // choosers place their own stage pictures from it.
+    selection.child("others")
+        .child(3)
+        .set("x", G::iOSValue(0, 140, 264))
+        .set("y", G::iOSValue(200, 150, 150))
+        .set("width", 640)
+        .set("height", 240);
 }
 
 const bool registered = addBuilder("images.selection", 10, buildImagesSelection);

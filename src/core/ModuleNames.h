@@ -22,6 +22,14 @@ inline constexpr const char* kSceneSelectCharacter = "scene_select_character";
 inline constexpr const char* kSceneSelection = "scene_selection";
 inline constexpr const char* kSceneSelection1 = "scene_selection1";
 inline constexpr const char* kSceneCharacters5 = "scene_characters5";
+// The spotlight choosers (not loaded by the start-up): the girl's, with its earlier copy
+// (variant "scene_charcters10-1" of scene_characters10, spelled as the game spells
+// it), the growing-model and the light-beam girl choosers, and the partner's.
+inline constexpr const char* kSceneCharacters10 = "scene_characters10";
+inline constexpr const char* kSceneCharcters10Earlier = "scene_charcters10-1";
+inline constexpr const char* kSceneCharacters12 = "scene_characters12";
+inline constexpr const char* kSceneCharacters6 = "scene_characters6";
+inline constexpr const char* kSceneCharacters11 = "scene_characters11";
 inline constexpr const char* kSceneMap = "scene_map";
 inline constexpr const char* kSceneSpa = "scene_spa";
 inline constexpr const char* kSceneMakeup = "scene_makeup";
