@@ -22,6 +22,8 @@ inline constexpr const char* kSceneDress = "scene_dress";
 inline constexpr const char* kSceneDressWoman = "scene_dress_woman";
 inline constexpr const char* kSceneDressMan = "scene_dress_man";
 inline constexpr const char* kSceneShow = "scene_show";
+// The nail station (an alternative scene, not loaded by the start-up).
+inline constexpr const char* kSceneHandmakeup = "scene_handmakeup";
 // The loading scene's module; the scene it makes reports itself as "scene_loading".
 inline constexpr const char* kSceneLoading = "loadings/OMU/scene_loading";
 inline constexpr const char* kSceneLoadingName = "scene_loading";
