@@ -126,10 +126,14 @@ void WardrobeLayer::build() {
 
     Layer* bg = Layer::create();
     background_ = bg;
-    SpriteLayer* picture = SpriteLayer::create(l.background);
-    picture->setAnchorPoint({0, 0});
-    picture->setPosition(0, 0);
-    bg->addChild(picture, 0, kBackgroundPictureTag);
+    if (l.hooks.buildBackground) {
+        l.hooks.buildBackground(*this, bg);
+    } else {
+        SpriteLayer* picture = SpriteLayer::create(l.background);
+        picture->setAnchorPoint({0, 0});
+        picture->setPosition(0, 0);
+        bg->addChild(picture, 0, kBackgroundPictureTag);
+    }
 
     buildModel();
     buildBench();
@@ -308,6 +312,7 @@ CategoryRow WardrobeLayer::row(int bench) const {
 void WardrobeLayer::classOnEnter() {
     const WardrobeLook& l = look();
     leaving_ = false;
+    if (l.hooks.enter) l.hooks.enter(*this);
     if (l.starlight) {
         Layer* holder = Layer::create();
         if (engine::ParticleSystem* stars = engine::ParticleSystem::create(l.starlight->file)) {
@@ -481,6 +486,7 @@ void WardrobeLayer::toMap() {
 
 void WardrobeLayer::classOnExit() {
     engine::TextureCache::instance().removeUnusedTextures();
+    if (look().hooks.exit) look().hooks.exit(*this);
 }
 
 // --- the reset -------------------------------------------------------------------------------
