@@ -11,14 +11,22 @@
 // The press sound of every bench tool that has none of its own.
 inline constexpr const char* kBenchClickSound = "sfx/common/bottom icon click.mp3";
 
-// While it lives, buttons made (tools included) take the bench click as their default
-// press sound; buttons made after it take nothing from it.
-class BenchClickWhileBuilding {
+// While it lives, buttons made take the sound as their default press sound; buttons
+// made after it take nothing from it.
+class PressSoundWhileBuilding {
   public:
-    BenchClickWhileBuilding() { ButtonLayer::classSettings().defaultTouchSound = kBenchClickSound; }
-    ~BenchClickWhileBuilding() { ButtonLayer::classSettings().defaultTouchSound.reset(); }
-    BenchClickWhileBuilding(const BenchClickWhileBuilding&) = delete;
-    BenchClickWhileBuilding& operator=(const BenchClickWhileBuilding&) = delete;
+    explicit PressSoundWhileBuilding(const char* sound) {
+        ButtonLayer::classSettings().defaultTouchSound = sound;
+    }
+    ~PressSoundWhileBuilding() { ButtonLayer::classSettings().defaultTouchSound.reset(); }
+    PressSoundWhileBuilding(const PressSoundWhileBuilding&) = delete;
+    PressSoundWhileBuilding& operator=(const PressSoundWhileBuilding&) = delete;
+};
+
+// The bench click, for the tools of a bench while it is built.
+class BenchClickWhileBuilding : public PressSoundWhileBuilding {
+  public:
+    BenchClickWhileBuilding() : PressSoundWhileBuilding(kBenchClickSound) {}
 };
 
 // A new bench of the canvas width, paged horizontally, clipping off, scrolling on.

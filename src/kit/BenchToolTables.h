@@ -8,6 +8,9 @@
 
 ToolTable spaBenchTools();
 ToolTable makeupBenchTools();
+// The nail station's benches: the hand (one page) and the finger close-up (two pages).
+ToolTable handBenchTools();
+ToolTable fingerBenchTools();
 
 // The entry of the next-scene button: the station's way on, tapped in place.
 BenchToolEntry nextSceneEntry(int tag, int page, double x, double y);

@@ -23,6 +23,11 @@ std::any load() {
     table.createSpaBench = createBenchFunc(spaBenchTools(), {G::iOSValue(300.0, 320.0, 350.0), 6});
     table.createMakeupBench =
         createBenchFunc(makeupBenchTools(), {G::iOSValue(350.0, 370.0, 400.0), 9});
+    // The nail benches stand below the sidebar's background.
+    table.createHandMakeupBench =
+        createBenchFunc(handBenchTools(), {G::iOSValue(170.0, 250.0, 230.0), 1});
+    table.createFingerBench =
+        createBenchFunc(fingerBenchTools(), {G::iOSValue(170.0, 250.0, 230.0), 2});
     table.createDressBench = dressMember(kTurningDressBench, "images/dress/dress/%d.png");
     table.createDressBenchWheel = dressMember(kTurningDressBench, "images/dress/dress/w%d.png");
     table.createDressWomanBench =

@@ -1,7 +1,7 @@
 #pragma once
-// The bench module `config_bench`: the tool benches of the spa and the makeup station
-// and the wardrobes' strips. Loading it (after the data module and the canvas) builds
-// the two tool tables; every call of a factory builds a fresh bench or strip, which
+// The bench module `config_bench`: the tool benches of the spa, the makeup and the nail
+// stations and the wardrobes' strips. Loading it (after the data module and the canvas)
+// builds the tool tables; every call of a factory builds a fresh bench or strip, which
 // the caller places and lists as a responder of its root layer.
 
 #include <functional>
@@ -18,6 +18,9 @@ struct ConfigBenchTable {
     // getTool(page, n) or getTool(tag); both answer null for what the bench lacks.
     std::function<BenchLayer*()> createSpaBench;
     std::function<BenchLayer*()> createMakeupBench;
+    // The nail station's: one page of the hand's tools, two of the open finger's.
+    std::function<BenchLayer*()> createHandMakeupBench;
+    std::function<BenchLayer*()> createFingerBench;
 
     // The wardrobes' strips (items "…/%d.png", wheels "…/w%d.png").
     DressBenchMember createDressBench;            // the girl's categories, turning

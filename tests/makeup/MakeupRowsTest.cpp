@@ -90,12 +90,12 @@ TEST_F(MakeupRowsTest, RemoveItemHidesTheHeadwearSilentlyAndDoesNotCount) {
     tapItem(2);
     advance(0.6);
     ASSERT_EQ(G::Head, 2);
-    const int picks = station()->itemcount;
+    const int picks = station()->cheer.count;
     clearAudioCalls();
     tapItem(kRemoveItemTag);
     EXPECT_FALSE(G::Head);
     EXPECT_FALSE(sprite(25)->isVisible());
-    EXPECT_EQ(station()->itemcount, picks);
+    EXPECT_EQ(station()->cheer.count, picks);
     EXPECT_EQ(effectCount("sfx/common/right side icon click.mp3"), 0);
 }
 
@@ -105,13 +105,13 @@ TEST_F(MakeupRowsTest, EveryThirdPickCheersLateForPicturesAndAtOnceForColours) {
     advance(0.6);
     tapItem(3);
     advance(0.6);
-    EXPECT_EQ(station()->itemcount, 2);
+    EXPECT_EQ(station()->cheer.count, 2);
     // The third pick is a colour: its cheer plays at once.
     turnTo(2);
     touchTool(tool(2, 3));
     clearAudioCalls();
     tapItem(2);
-    EXPECT_EQ(station()->itemcount, 3);
+    EXPECT_EQ(station()->cheer.count, 3);
     EXPECT_EQ(effectsPlayed().size(), 1u);
 }
 

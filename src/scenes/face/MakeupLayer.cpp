@@ -43,12 +43,6 @@ LayoutEntry faceSprite(const data::ImageRecord& place, int z, int tag, const std
     return entry;
 }
 
-engine::Sprite* newScratchPicture(const std::string& path, int tag) {
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    if (!sprite) cclog("++++++[makeup layer] tag %d: no picture %s ++++++", tag, path.c_str());
-    return sprite;
-}
-
 void placeInStation(SpriteLayer* makeup, Layer* stationModel) {
     stationModel->addChild(makeup, kStationZ, G::tagLayerMakeup);
 }
@@ -109,55 +103,6 @@ void initGMakeupLayer(SpriteLayer* layer) {
         faceSprite(earring, 20, kEarrings, numberedPath(earring.format, G::Earring.value_or(1)),
                    G::Earring.has_value()),
     });
-}
-
-ScratchLayer* addScratchLayer(const std::string& scratchImage, bool isScratchOut,
-                              engine::Sprite* brushSprite, engine::Node* parentLayer, double x,
-                              double y, int z, int tag) {
-    if (!parentLayer) {
-        cclog("++++++[makeup layer] tag %d: no face to add the layer to ++++++", tag);
-        return nullptr;
-    }
-    ScratchLayer* layer = ScratchLayer::create();
-    layer->scratchOut = isScratchOut;
-    layer->scratchSprite = newScratchPicture(scratchImage, tag);
-    layer->brushSprite = brushSprite;
-    layer->setupScratch();
-    layer->reset();
-    const engine::Size& size = layer->getContentSize();
-    layer->setPosition(x + size.width / 2, y + size.height / 2);
-
-    // The paint lives in the render texture; only the picture is let go while away.
-    engine::WeakRef<ScratchLayer> self(layer);
-    layer->onExit = [self, scratchImage] {
-        ScratchLayer* scratch = self.get();
-        if (!scratch) return;
-        scratch->properties.set<std::string>(kScratchImageBackup, scratchImage);
-        scratch->scratchSprite.reset();
-        scratch->onExit.classVersion();
-    };
-    layer->onEnter = [self, scratchImage] {
-        ScratchLayer* scratch = self.get();
-        if (!scratch) return;
-        if (!scratch->scratchSprite && scratch->properties.has(kScratchImageBackup))
-            scratch->scratchSprite = newScratchPicture(scratchImage, scratch->getTag());
-        scratch->onEnter.classVersion();
-    };
-    parentLayer->addChild(layer, z, tag);
-    return layer;
-}
-
-void setScratchImage(ScratchLayer* layer, bool isScratchOut, const std::string& scratchImage,
-                     bool needReset) {
-    if (!layer) {
-        cclog("++++++[makeup layer] no scratch layer for %s ++++++", scratchImage.c_str());
-        return;
-    }
-    layer->scratchOut = isScratchOut;
-    layer->scratchSprite.reset();
-    layer->scratchSprite = newScratchPicture(scratchImage, layer->getTag());
-    layer->setupScratch();
-    if (needReset) layer->reset();
 }
 
 SpriteLayer* buildMakeupLayer(Layer* stationModel) {

@@ -18,6 +18,8 @@
 #include <map>
 #include <string>
 
+#include "kit/ScratchPictures.h"
+
 namespace engine {
 class Node;
 class Sprite;
@@ -50,8 +52,8 @@ const std::map<std::string, int>& tagTable();
 // Where the face sits in the makeup station's model layer.
 constexpr int kStationZ = 1000;
 // The property of a face scratch layer that keeps the path of its creation picture
-// while it is out of the running scene (a std::string).
-constexpr const char* kScratchImageBackup = "scratchImageBackup";
+// while it is out of the running scene.
+using scratch_pictures::kScratchImageBackup;
 
 // A girl's face defaults (the station's table `_default`).
 struct FaceDefaults {
@@ -72,21 +74,10 @@ FaceDefaults defaultsFor(int characterId);
 // hidden), each a SpriteLayer that takes no touch.
 void initGMakeupLayer(SpriteLayer* layer);
 
-// Builds one face scratch layer from its creation picture, placed with its bottom-left
-// corner at (x, y), and adds it to the parent at z and tag. On leaving the running
-// scene it lets its scratch picture go (keeping the path in kScratchImageBackup); on
-// entering again it takes its creation picture back. Its render texture, and with it
-// the paint, survives both.
-ScratchLayer* addScratchLayer(const std::string& scratchImage, bool isScratchOut,
-                              engine::Sprite* brushSprite, engine::Node* parentLayer, double x,
-                              double y, int z, int tag);
-
-// Swaps a scratch layer's picture: the mode, a new scratch picture and a new set-up
-// (its content size follows the picture, its render texture keeps its creation size);
-// with needReset the texture starts again (out: the new picture whole; in: empty),
-// otherwise the paint stays and the picture only feeds later strokes.
-void setScratchImage(ScratchLayer* layer, bool isScratchOut, const std::string& scratchImage,
-                     bool needReset);
+// The face's scratch layers are the kit's (kit/ScratchPictures.h): made from their
+// creation picture, they let it go while away and keep their paint.
+using scratch_pictures::addScratchLayer;
+using scratch_pictures::setScratchImage;
 
 // First opening, at the station's creation: a new makeup layer with its sprites, put in
 // the station's model layer at (0, 0), z 1000, tag 666, as one of its touch responders.

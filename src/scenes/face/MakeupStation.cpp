@@ -207,7 +207,7 @@ void MakeupStation::classOnEnter() {
     toggleSidebar(false, true);
     startBench();
     blockTouchesAtEntry();
-    itemcount = 0;
+    cheer.restart();
     setStrangleParticle();
 }
 
@@ -267,18 +267,10 @@ void MakeupStation::setStrangleParticle() {
 }
 
 void MakeupStation::countPick(bool delayed) {
-    static const char* const kCheers[] = {
-        "sfx/common/1.mp3", "sfx/common/2.mp3",  "sfx/common/3.mp3",  "sfx/common/5.mp3",
-        "sfx/common/5.mp3", "sfx/common/6.mp3",  "sfx/common/7.mp3",  "sfx/common/8.mp3",
-        "sfx/common/9.mp3", "sfx/common/10.mp3", "sfx/common/11.mp3", "sfx/common/12.mp3",
-    };
-    ++itemcount;
-    if (itemcount % 3 != 0) return;
-    const std::string cheer = kCheers[engine::Random::instance().range(1, 12) - 1];
     if (delayed)
-        background->scheduleOnce([cheer] { sound::playEffect(cheer); }, 0.5);
+        cheer.countPick(background, 0.5);
     else
-        sound::playEffect(cheer);
+        cheer.countPick();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "kit/Sidebar.h"
+#include "kit/SidebarSlide.h"
 #include "layers/BenchLayer.h"
 #include "layers/Layer.h"
 #include "layers/MenuLayer.h"
@@ -38,7 +39,7 @@ enum StationTag : int {
 };
 
 // The remove item of a picture sidebar.
-constexpr int kRemoveItemTag = 1000;
+constexpr int kRemoveItemTag = station_sidebar::kRemoveItemTag;
 
 class MakeupStation : public Layer {
   public:
@@ -89,7 +90,21 @@ class MakeupStation : public Layer {
 
     int characterId = 1;
     bool carriedFace = false;
-    int itemcount = 0;
+    // The picks since entering, and the praise at every third.
+    station_sidebar::PickCheer cheer{{
+        "sfx/common/1.mp3",
+        "sfx/common/2.mp3",
+        "sfx/common/3.mp3",
+        "sfx/common/5.mp3",
+        "sfx/common/5.mp3",
+        "sfx/common/6.mp3",
+        "sfx/common/7.mp3",
+        "sfx/common/8.mp3",
+        "sfx/common/9.mp3",
+        "sfx/common/10.mp3",
+        "sfx/common/11.mp3",
+        "sfx/common/12.mp3",
+    }};
     // The tool whose items the sidebar shows, and the colour picked for it.
     engine::WeakRef<Layer> workingBenchTool;
     engine::WeakRef<Layer> selectedItem;

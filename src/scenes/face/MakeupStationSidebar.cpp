@@ -9,13 +9,13 @@
 #include "engine/Action.h"
 #include "engine/ParticleSystem.h"
 #include "kit/NumberedPath.h"
+#include "kit/SidebarSlide.h"
 #include "scenes/face/MakeupStation.h"
 
 namespace scene_makeup {
 
 namespace {
 
-constexpr double kSlide = 0.2;
 constexpr double kSparkleTime = 2.0;
 constexpr double kFlyTime = 0.5;
 constexpr int kFlyInZ = 9000;
@@ -23,38 +23,20 @@ constexpr const char* kFlyInSound = "sfx/spa/p6_powder on face 3.mp3";
 
 }  // namespace
 
+// The slide rests one point beyond the background's places, so a second show slides
+// again; the sidebar stands 30 right of the background.
+const station_sidebar::SlideLook kSlide{
+    .duration = 0.2, .backgroundOvershoot = 1, .sidebarOffset = 30};
+
 void MakeupStation::toggleSidebar(bool on, bool notAnimated) {
-    if (sidebar->getNumberOfRunningActions() > 0) return;
-    const double w = sidebarBackground->getContentSize().width;
-    const double canvasW = G::canvasSize.width;
-    const double x = sidebarBackground->getPositionX();
-    // The slide rests one point beyond these places, so a second show slides again.
-    if ((on && x == canvasW - w / 2) || (!on && x == canvasW + w / 2)) return;
-    if (notAnimated) {
-        const double by = on ? -w : w;
-        sidebarBackground->setPositionX(x + by);
-        sidebar->setPositionX(sidebar->getPositionX() + by);
-        return;
-    }
-    const double rest = on ? canvasW - w / 2 : canvasW + w / 2;
-    sidebarBackground->runAction(
-        engine::MoveTo::create(kSlide, engine::Vec2(rest + 1, sidebarBackground->getPositionY())));
-    sidebar->runAction(
-        engine::MoveTo::create(kSlide, engine::Vec2(rest + 30, sidebar->getPositionY())));
+    station_sidebar::toggleSidebar(sidebar, sidebarBackground, kSlide, on, notAnimated);
 }
 
 void MakeupStation::reloadSidebar(const std::string& imgFormat, int startNum, int endNum,
                                   const SidebarClick& clickCallback,
                                   const SidebarItemAttributes& attrs, bool needResetButton) {
-    sidebar->clear();
-    const int step = startNum <= endNum ? -1 : 1;
-    for (int n = endNum;; n += step) {
-        sidebar->addItem(numberedPath(imgFormat, n), n, clickCallback, attrs);
-        if (n == startNum) break;
-    }
-    if (needResetButton) sidebar->addItem(G::noDress, kRemoveItemTag, clickCallback, attrs);
-    sidebar->scanThroughAnimate(0.1, 0.3);
-    shell::media().removeUnusedTextures();
+    station_sidebar::reloadSidebar(sidebar, imgFormat, startNum, endNum, clickCallback, attrs,
+                                   needResetButton);
 }
 
 namespace {
