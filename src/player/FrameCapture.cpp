@@ -18,10 +18,18 @@ engine::Image captureFrame(double scale) {
     int w = std::max(1, static_cast<int>(std::lround(visible.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(visible.height * scale)));
     engine::Image frame(w, h);
-    engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(h, scale));
-    renderer.clear(0xff000000u);
-    engine::Director::instance().render(renderer);
+    renderFrame(frame, scale);
     return frame;
+}
+
+void renderFrame(engine::Image& frame, double scale,
+                 const std::function<void(const engine::PixelRect&)>& drawn) {
+    if (scale <= 0) scale = engine::Platform::instance().getScale();
+    engine::SoftwareRenderer renderer(frame,
+                                      engine::SoftwareRenderer::flipView(frame.height(), scale));
+    renderer.clear(0xff000000u);
+    if (drawn) renderer.setDamageListener(drawn);
+    engine::Director::instance().render(renderer);
 }
 
 std::string writeFramePng(const std::string& path) {

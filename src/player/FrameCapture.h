@@ -3,14 +3,20 @@
 // Screenshots and photos are drawn at the frame's pixel size; the window draws at
 // the design size and lets SDL scale it.
 
+#include <functional>
 #include <string>
 
 #include "engine/Image.h"
+#include "engine/PixelRect.h"
 
 namespace player {
 
 // The running scene at `scale` pixels per design point (the frame's own scale when 0).
 engine::Image captureFrame(double scale = 0);
+// Draws the running scene into `frame` at `scale` (as captureFrame) over black;
+// `drawn`, when given, is told every box of pixels a draw after the clear touched.
+void renderFrame(engine::Image& frame, double scale,
+                 const std::function<void(const engine::PixelRect&)>& drawn = {});
 // Writes the frame as a PNG; "" on success, else the reason.
 std::string writeFramePng(const std::string& path);
 // Makes the runner's "screenshot NAME" write real frames.
