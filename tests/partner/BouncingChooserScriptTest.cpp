@@ -52,10 +52,18 @@ TEST_F(BouncingChooserScript, ChooserInPlaceOfThePartnerChoiceLeadsPartnerFourTo
     EXPECT_NE(out.find("G::partnerId = 4"), std::string::npos) << out;
 
     const auto shot = screenshot(dir / "chooser.png");
-    EXPECT_TRUE(showsAt(shot, 180, 850, kFirst));
-    EXPECT_TRUE(showsAt(shot, 470, 730, kSecond));
-    EXPECT_TRUE(showsAt(shot, 180, 450, kThird));
-    EXPECT_TRUE(showsAt(shot, 470, 330, kFourth));
+    // Each partner stands about its place; the part of its animation that sways
+    // covers one spot or another, so some spot near the place shows the body.
+    const auto standsNear = [&shot](int x, int y, const Colour& colour) {
+        for (int dx = -40; dx <= 40; dx += 20)
+            for (int dy = -60; dy <= 60; dy += 20)
+                if (showsAt(shot, x + dx, y + dy, colour)) return true;
+        return false;
+    };
+    EXPECT_TRUE(standsNear(180, 850, kFirst));
+    EXPECT_TRUE(standsNear(470, 730, kSecond));
+    EXPECT_TRUE(standsNear(180, 450, kThird));
+    EXPECT_TRUE(standsNear(470, 330, kFourth));
     for (const std::string& path : manifestPaths("variant-bouncing.txt"))
         EXPECT_EQ(out.find("missing file: " + path), std::string::npos) << path;
 }
