@@ -16,6 +16,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Guard.h"
 #include "engine/ResourceLog.h"
+#include "engine/ScaledTextureCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "native/AdsPopupManager.h"
@@ -42,6 +43,7 @@ void resetEngine() {
     engine::AutoreleasePool::instance().drain();
     engine::AudioEngine::instance().reset();
     engine::TextureCache::instance().reset();
+    engine::ScaledTextureCache::instance().reset();
     engine::SpriteFrameCache::instance().reset();
     engine::ArmatureDataManager::instance().reset();
     engine::resetResourceLog();

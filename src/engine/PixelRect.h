@@ -8,6 +8,7 @@ namespace engine {
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool operator==(const PixelRect&) const = default;
     int width() const { return x1 - x0; }
     int height() const { return y1 - y0; }
     PixelRect intersect(const PixelRect& o) const {

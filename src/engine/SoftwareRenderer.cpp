@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "engine/PixmanBlend.h"
+#include "engine/ScaledTextureCache.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
@@ -15,6 +18,11 @@ namespace {
 pixman_image_t* wrap(Image& image) {
     return pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width(), image.height(), image.data(),
                                     image.strideBytes());
+}
+
+// A kept picture read as a source (pixman does not write its sources).
+pixman_image_t* wrapWhole(const Image& image) {
+    return wrap(const_cast<Image&>(image));
 }
 
 // A view of a rectangle of a picture, without copying it.
@@ -109,8 +117,32 @@ Image tinted(const Image& image, const PixelRect& r, const Color3& c) {
     return out;
 }
 
-bool isWhite(const Color3& c) {
-    return c.r >= 255 && c.g >= 255 && c.b >= 255;
+constexpr uint32_t kNoTint = 0xffffff;
+
+// The tint as 0xRRGGBB of its clamped channels; white is no tint.
+uint32_t tintOf(const Color3& c) {
+    auto channel = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
+    return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+// Completes a key for the rectangle as it lands on `whole` under `t`: the transform
+// rebased to the box's corner, exactly in pixman's fixed point, so that the kept
+// picture holds the texels the direct draw would sample at every pixel. False when
+// the box is too large or lies too far off for that.
+bool landedKey(ScaledTextureCache::Key& key, const pixman_transform_t& t, const PixelRect& whole,
+               bool linear) {
+    constexpr int kMaxSide = 8192;
+    if (whole.empty() || whole.width() > kMaxSide || whole.height() > kMaxSide) return false;
+    const int64_t x0 = int64_t{t.matrix[0][2]} + int64_t{t.matrix[0][0]} * whole.x0;
+    const int64_t y0 = int64_t{t.matrix[1][2]} + int64_t{t.matrix[1][1]} * whole.y0;
+    constexpr int64_t kFixedMax = std::numeric_limits<int32_t>::max() / 2;
+    if (std::llabs(x0) > kFixedMax || std::llabs(y0) > kFixedMax) return false;
+    key.landed = true;
+    key.xx = t.matrix[0][0], key.yy = t.matrix[1][1];
+    key.x0 = static_cast<int32_t>(x0), key.y0 = static_cast<int32_t>(y0);
+    key.w = whole.width(), key.h = whole.height();
+    key.linear = linear;
+    return true;
 }
 
 }  // namespace
@@ -218,13 +250,22 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     // The rectangle's origin moved by rounding to whole texels.
     toTexel = Affine::translate(sr.origin.x - region.x0, sr.origin.y - region.y0) * toTexel;
 
-    Image tint;
+    // The source: the texture rectangle, or its tinted copy.
+    ScaledTextureCache& cache = ScaledTextureCache::instance();
+    ScaledTextureCache::Key key;
+    key.texture = quad.texture->serial();
+    key.generation = quad.texture->generation();
+    key.region = region;
+    key.tint = tintOf(color);
     pixman_image_t* src = nullptr;
-    if (isWhite(color)) {
+    if (key.tint == kNoTint) {
         src = wrapRegion(image, region);
     } else {
-        tint = tinted(image, region, color);
-        src = wrap(tint);
+        key.w = region.width(), key.h = region.height();
+        const Image* kept =
+            cache.find(key, [&](Image& out) { out = tinted(image, region, color); });
+        if (!kept) tintScratch_ = tinted(image, region, color);
+        src = wrapWhole(kept ? *kept : tintScratch_);
     }
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
 
@@ -232,6 +273,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     bool plainCopy = axisAligned && std::fabs(toTexel.a - 1) < 1e-9 &&
                      std::fabs(toTexel.d - 1) < 1e-9 && nearlyInteger(toTexel.tx) &&
                      nearlyInteger(toTexel.ty);
+    std::optional<pixman_op_t> op = pixmanOperatorFor(quad.blend);
     int srcX = box.x0, srcY = box.y0;
     if (plainCopy) {
         srcX += static_cast<int>(std::lround(toTexel.tx));
@@ -242,6 +284,32 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         pixman_image_set_filter(
             src, quad.texture->isLinear() ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr,
             0);
+        // Scaled without a turn: the rectangle as it lands on the whole box, kept, and
+        // copied from there untransformed.
+        PixelRect whole =
+            centreCovered(dev, quad.offset.x, quad.offset.y, quad.offset.x + quad.size.width,
+                          quad.offset.y + quad.size.height);
+        if (op && axisAligned && landedKey(key, t, whole, quad.texture->isLinear())) {
+            const Image* landed = cache.find(key, [&](Image& out) {
+                out = Image(whole.width(), whole.height());
+                pixman_transform_t rebased = t;
+                rebased.matrix[0][2] = key.x0;
+                rebased.matrix[1][2] = key.y0;
+                pixman_image_set_transform(src, &rebased);
+                // OVER onto a clear picture is the source itself, by the same path the
+                // direct draw takes.
+                pixman_image_t* to = wrapWhole(out);
+                pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, to, 0, 0, 0, 0, 0, 0,
+                                         whole.width(), whole.height());
+                pixman_image_unref(to);
+            });
+            if (landed) {
+                pixman_image_unref(src);
+                src = wrapWhole(*landed);
+                srcX = box.x0 - whole.x0, srcY = box.y0 - whole.y0;
+                plainCopy = true;
+            }
+        }
     }
 
     pixman_image_t* mask = nullptr;
@@ -250,7 +318,6 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         mask = pixman_image_create_solid_fill(&m);
     }
 
-    std::optional<pixman_op_t> op = pixmanOperatorFor(quad.blend);
     if (op && (bounded || axisAligned)) {
         pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
                                  box.width(), box.height());

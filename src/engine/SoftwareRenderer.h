@@ -69,6 +69,7 @@ class SoftwareRenderer : public Renderer {
     pixman_image_t* dst_ = nullptr;
     std::vector<PixelRect> clips_;
     std::function<void(const PixelRect&)> damage_;
+    Image tintScratch_;  // a tinted copy that is not kept
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/Texture2D.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
+
+#include "engine/ScaledTextureCache.h"
 
 namespace engine {
 
@@ -22,11 +25,14 @@ LiveTextures& live() {
 
 Texture2D::Texture2D(Image image, std::string key)
     : image_(std::move(image)), key_(std::move(key)) {
+    static std::atomic<uint64_t> next{1};
+    serial_ = next++;
     std::lock_guard lock(live().mutex);
     live().textures.insert(this);
 }
 
 Texture2D::~Texture2D() {
+    ScaledTextureCache::instance().forget(serial_);
     std::lock_guard lock(live().mutex);
     live().textures.erase(this);
 }

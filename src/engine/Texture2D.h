@@ -1,6 +1,7 @@
 #pragma once
 // A picture that nodes draw: decoded pixels plus a filtering choice.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -24,8 +25,16 @@ class Texture2D : public Ref {
     bool isLinear() const { return linear_; }
 
     const Image& image() const { return image_; }
-    // For render textures, which draw into their own texture.
-    Image& mutableImage() { return image_; }
+    // For render textures, which draw into their own texture. Every call starts a new
+    // generation of the pixels, so pictures derived from the older ones are not used
+    // again: a writer takes the picture for one piece of work and does not keep it.
+    Image& mutableImage() {
+        ++generation_;
+        return image_;
+    }
+    // Never the same for two textures of a run, unlike their addresses.
+    uint64_t serial() const { return serial_; }
+    uint64_t generation() const { return generation_; }
 
     // The cache key (the path it was loaded from), empty for made pictures.
     const std::string& getKey() const { return key_; }
@@ -45,6 +54,8 @@ class Texture2D : public Ref {
     Image image_;
     std::string key_;
     bool linear_ = true;
+    uint64_t serial_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

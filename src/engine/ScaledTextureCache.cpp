@@ -1,0 +1,109 @@
+#include "engine/ScaledTextureCache.h"
+
+namespace engine {
+
+ScaledTextureCache& ScaledTextureCache::instance() {
+    static ScaledTextureCache* cache = new ScaledTextureCache;  // outlives every texture
+    return *cache;
+}
+
+size_t ScaledTextureCache::KeyHash::operator()(const Key& k) const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(k.texture);
+    mix(k.generation);
+    mix(static_cast<uint32_t>(k.region.x0) | (static_cast<uint64_t>(k.region.y0) << 32));
+    mix(static_cast<uint32_t>(k.region.x1) | (static_cast<uint64_t>(k.region.y1) << 32));
+    mix(k.tint | (static_cast<uint64_t>(k.landed) << 32) | (static_cast<uint64_t>(k.linear) << 33));
+    mix(static_cast<uint32_t>(k.xx) | (static_cast<uint64_t>(static_cast<uint32_t>(k.x0)) << 32));
+    mix(static_cast<uint32_t>(k.yy) | (static_cast<uint64_t>(static_cast<uint32_t>(k.y0)) << 32));
+    mix(static_cast<uint32_t>(k.w) | (static_cast<uint64_t>(static_cast<uint32_t>(k.h)) << 32));
+    return static_cast<size_t>(h);
+}
+
+size_t ScaledTextureCache::bytesOf(const Image& image) {
+    return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4;
+}
+
+const Image* ScaledTextureCache::find(const Key& key, const std::function<void(Image&)>& make) {
+    std::lock_guard lock(mutex_);
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->picture;
+    }
+    // The last key asked of the same rectangle and kind: a repeat earns a kept picture.
+    std::vector<Key>& asked = lastAsked_[key.texture];
+    Key* last = nullptr;
+    for (Key& k : asked)
+        if (k.region == key.region && k.landed == key.landed) last = &k;
+    const bool repeat = last && *last == key;
+    // Pixels written since: the texture's older pictures will never be asked for again.
+    if (last && last->generation != key.generation) dropPictures(key.texture);
+    if (last)
+        *last = key;
+    else
+        asked.push_back(key);
+    const size_t size = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
+    if (!repeat || size > budget_ / 4) return nullptr;
+    Image picture;
+    make(picture);
+    bytes_ += bytesOf(picture);
+    entries_.push_front({key, std::move(picture)});
+    index_[key] = entries_.begin();
+    evictPast(budget_);
+    return &entries_.front().picture;
+}
+
+void ScaledTextureCache::evictPast(size_t budget) {
+    // The newest picture stays: it is about to be drawn.
+    while (bytes_ > budget && entries_.size() > 1) {
+        bytes_ -= bytesOf(entries_.back().picture);
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+}
+
+void ScaledTextureCache::forget(uint64_t texture) {
+    std::lock_guard lock(mutex_);
+    lastAsked_.erase(texture);
+    dropPictures(texture);
+}
+
+void ScaledTextureCache::dropPictures(uint64_t texture) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->key.texture != texture) {
+            ++it;
+            continue;
+        }
+        bytes_ -= bytesOf(it->picture);
+        index_.erase(it->key);
+        it = entries_.erase(it);
+    }
+}
+
+void ScaledTextureCache::reset() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+    index_.clear();
+    lastAsked_.clear();
+    bytes_ = 0;
+    budget_ = kDefaultByteBudget;
+}
+
+void ScaledTextureCache::setByteBudget(size_t bytes) {
+    std::lock_guard lock(mutex_);
+    budget_ = bytes;
+    evictPast(budget_);
+}
+
+size_t ScaledTextureCache::bytes() const {
+    std::lock_guard lock(mutex_);
+    return bytes_;
+}
+
+size_t ScaledTextureCache::pictures() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+// Drawing from kept pictures (tinted copies, pictures scaled without a turn) gives the
+// very pixels of the direct draw, at every scale, offset, opacity, clip and blend pair;
+// a texture whose pixels change is drawn with its new pixels; the budget holds.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "../common/TestNames.h"
+#include "EngineFixture.h"
+#include "engine/RenderTexture.h"
+#include "engine/ScaledTextureCache.h"
+#include "engine/SoftwareRenderer.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+// A picture with soft alpha and colour ramps, so every texel differs from its neighbours.
+Image art(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y,
+                           premultipliedPixel((x * 37) % 256, (y * 53) % 256, (x * y) % 256,
+                                              (x * 11 + y * 7) % 256));
+    return image;
+}
+
+// The frame's own picture before a draw: the quad blends over something real.
+Image background(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, premultipliedPixel((x * 5) % 256, 90, (y * 3) % 256, 200));
+    return image;
+}
+
+struct DrawCase {
+    const char* name;
+    double viewScale;  // pixels per point, as an iPad frame draws at 2
+    double scaleX, scaleY;
+    Vec2 position;
+    double opacity;  // 0..255
+    Color3 color;
+    BlendFunc blend;
+    bool linear;
+    bool clipped;  // part of the sprite lies off the frame
+};
+
+void PrintTo(const DrawCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const BlendFunc kOver{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+const BlendFunc kAdd{BlendFactor::SrcAlpha, BlendFactor::One};
+const BlendFunc kErase{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+const Color3 kWhite{255, 255, 255};
+const Color3 kPink{250, 120, 200};
+
+const DrawCase kCases[] = {
+    {"ipad_double", 2, 1, 1, {40, 30}, 255, kWhite, kOver, true, false},
+    {"ipad_double_odd_pixel", 2, 1, 1, {40.5, 30.5}, 255, kWhite, kOver, true, false},
+    {"ipad_double_fraction", 2, 1, 1, {40.3, 30.7}, 255, kWhite, kOver, true, false},
+    {"scaled_0_65", 1, 0.65, 0.65, {41, 33}, 255, kWhite, kOver, true, false},
+    {"scaled_1_3_uneven", 1, 1.3, 0.8, {41.25, 33}, 255, kWhite, kOver, true, false},
+    {"flipped", 2, -1, 1, {60, 30}, 255, kWhite, kOver, true, false},
+    {"half_opacity", 2, 1, 1, {40, 30}, 128, kWhite, kOver, true, false},
+    {"tinted_unscaled", 1, 1, 1, {40, 30}, 255, kPink, kOver, true, false},
+    {"tinted_scaled_faded", 2, 1.1, 1.1, {40, 30}, 90, kPink, kOver, true, false},
+    {"additive", 2, 1, 1, {40, 30}, 255, kWhite, kAdd, true, false},
+    {"erasing", 2, 1, 1, {40, 30}, 255, kWhite, kErase, true, false},
+    {"nearest", 2, 1.5, 1.5, {40, 30}, 255, kWhite, kOver, false, false},
+    {"partly_off_the_frame", 2, 1, 1, {2, 3}, 255, kWhite, kOver, true, true},
+};
+
+class KeptPictures : public EngineTest, public ::testing::WithParamInterface<DrawCase> {
+  protected:
+    static constexpr int kFrameW = 160, kFrameH = 120;
+    // Draws the sprite into a fresh copy of the background.
+    Image drawn(Sprite* sprite, double viewScale) {
+        Image frame = background(kFrameW, kFrameH);
+        SoftwareRenderer renderer(frame, SoftwareRenderer::flipView(kFrameH, viewScale));
+        sprite->visit(renderer, Affine::identity(), 1.0);
+        return frame;
+    }
+    static bool same(const Image& a, const Image& b) {
+        return a.width() == b.width() && a.height() == b.height() &&
+               std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
+    }
+};
+
+TEST_P(KeptPictures, DrawTheSamePixelsAsTheDirectDraw) {
+    const DrawCase& c = GetParam();
+    Texture2D* texture = Texture2D::create(art(37, 29));
+    if (!c.linear) texture->setAliasTexParameters();
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setScale(c.scaleX, c.scaleY);
+    sprite->setPosition(c.position);
+    sprite->setOpacity(static_cast<int>(c.opacity));
+    sprite->setColor(c.color);
+    sprite->setBlendFunc(c.blend);
+
+    ScaledTextureCache& cache = ScaledTextureCache::instance();
+    cache.setByteBudget(0);  // nothing kept: the direct draw
+    const Image direct = drawn(sprite, c.viewScale);
+    cache.setByteBudget(ScaledTextureCache::kDefaultByteBudget);
+    // The first draw asks, the second keeps, the third reads what was kept.
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(same(drawn(sprite, c.viewScale), direct)) << "round " << round;
+    EXPECT_GT(cache.pictures(), 0u) << "the draw was served from a kept picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KeptPictures, ::testing::ValuesIn(kCases), test_names::ByCaseName());
+
+class KeptPictureLife : public EngineTest {};
+
+TEST_F(KeptPictureLife, ARenderTextureDrawnAfterItsPixelsChangedShowsTheNewPixels) {
+    RenderTexture* rt = RenderTexture::create(20, 20);
+    rt->retain();
+    rt->clear(1, 0, 0, 1);
+    Sprite* shown = Sprite::createWithTexture(rt->getTexture());
+    shown->retain();
+    shown->setAnchorPoint({0, 0});
+    Image frame(40, 40);
+    auto draw = [&] {
+        SoftwareRenderer renderer(frame, SoftwareRenderer::flipView(40, 2));
+        renderer.clear(0);
+        shown->visit(renderer, Affine::identity(), 1.0);
+    };
+    draw();
+    draw();
+    draw();
+    EXPECT_EQ(frame.pixel(5, 35), 0xffff0000u);
+    ASSERT_GT(ScaledTextureCache::instance().pictures(), 0u);
+    rt->clear(0, 0, 1, 1);
+    draw();
+    EXPECT_EQ(frame.pixel(5, 35), 0xff0000ffu) << "the kept red picture is not drawn again";
+    shown->release();
+    rt->release();
+}
+
+TEST_F(KeptPictureLife, ATexturesPicturesGoWithItAndTheBudgetHolds) {
+    ScaledTextureCache& cache = ScaledTextureCache::instance();
+    Image frame(400, 400);
+    auto drawTwice = [&](Sprite* s) {
+        for (int i = 0; i < 2; ++i) {
+            SoftwareRenderer renderer(frame, SoftwareRenderer::flipView(400, 2));
+            s->visit(renderer, Affine::identity(), 1.0);
+        }
+    };
+    Texture2D* texture = Texture2D::create(art(50, 50));
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->retain();
+    sprite->setPosition(100, 100);
+    drawTwice(sprite);
+    EXPECT_EQ(cache.bytes(), 100u * 100u * 4u);
+    sprite->release();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(cache.bytes(), 0u) << "freed with its texture";
+
+    // A budget of four such pictures keeps the four drawn last.
+    cache.setByteBudget(4 * 100 * 100 * 4);
+    std::vector<RefPtr<Sprite>> sprites;
+    for (int i = 0; i < 6; ++i) {
+        Texture2D* t = Texture2D::create(art(50, 50));
+        sprites.emplace_back(Sprite::createWithTexture(t));
+        sprites.back()->setPosition(100, 100);
+        drawTwice(sprites.back().get());
+    }
+    EXPECT_EQ(cache.pictures(), 4u);
+    EXPECT_LE(cache.bytes(), 4u * 100u * 100u * 4u);
+}
+
+}  // namespace
