@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/Canvas.h"
-#include "core/Database.h"
 #include "core/DevicePickers.h"
 #include "core/GameState.h"
 #include "core/Log.h"
@@ -25,6 +24,7 @@
 #include "scenes/navigation/TaggedActions.h"
 #include "scenes/navigation/WindowAnimations.h"
 #include "scenes/navigation/WindowBoard.h"
+#include "scenes/navigation/WindowPictures.h"
 #include "scenes/navigation/WindowPlaces.h"
 
 namespace characters {
@@ -88,25 +88,6 @@ class CharacterChoiceLayer : public Layer {
     std::array<engine::RefPtr<engine::Action>, kWindows> rotatestate_{};  // rotatestate1..4
 };
 
-namespace {
-
-engine::Vec2 selectionPoint(const char* group, int index) {
-    const data::ImageRecord record = data::recordOf(database::images["selection"][group][index]);
-    return {record.x, record.y};
-}
-
-// File k.png of a folder of selection pictures.
-std::string numberedPicture(const char* folder, int k) {
-    return std::string("images/selection/") + folder + "/" + std::to_string(k) + ".png";
-}
-
-std::string girlFile(int k, const char* suffix) {
-    const std::string name = "mainchoose" + std::to_string(k);
-    return "images/animation/choose/" + name + "/" + name + suffix;
-}
-
-}  // namespace
-
 CharacterChoiceLayer* CharacterChoiceLayer::create(const ChooserLook& look) {
     auto* layer = new CharacterChoiceLayer(look);
     layer->build();
@@ -129,13 +110,7 @@ void CharacterChoiceLayer::build() {
 }
 
 LayoutList CharacterChoiceLayer::pieces() {
-    const engine::Vec2 frame = selectionPoint("window", 1);
-    const engine::Vec2 right = selectionPoint("window", 6);
-    const engine::Vec2 left = selectionPoint("window", 7);
-    const engine::Vec2 back = selectionPoint("window", 8);
-    const engine::Vec2 small = selectionPoint("small", 1);
-    const engine::Vec2 big = selectionPoint("big", 1);
-    const engine::Vec2 brand = selectionPoint("brand", 1);
+    const auto [frame, right, left, back, small, big, brand] = WindowRecords::read();
 
     auto entry = [](const LayerClass& cls, int tag, int z, int64_t touch, std::string image,
                     engine::Vec2 at) {
@@ -210,12 +185,8 @@ LayoutList CharacterChoiceLayer::pieces() {
 
 void CharacterChoiceLayer::addGirls() {
     for (int k = 1; k <= kWindows; ++k) {
-        const std::string name = "mainchoose" + std::to_string(k);
-        engine::ArmatureDataManager::instance().addArmatureFileInfo(
-            girlFile(k, "0.png"), girlFile(k, "0.plist"), girlFile(k, ".ExportJson"));
-        engine::Armature* girl = engine::Armature::create(name);
+        engine::Armature* girl = windowGirl(k);
         if (!girl) continue;
-        girl->getAnimation()->playWithIndex(0);
         const WindowOffsets& w = look_.window(k);
         girl->setScale(look_.scales.girlClosed);
         girl->setPosition(w.GX.pick(), w.GY.pick());
@@ -456,15 +427,7 @@ void CharacterChoiceLayer::moveChosenGroup(int k) {
 void CharacterChoiceLayer::releaseResouce() {
     G::MakeupLayer.letGo();
     cclog("****************__G__characterId***********=%d", G::characterId);
-    // The girl is read when the loading scene goes on, not now.
-    engine::Director::instance().replaceScene(navigation::loadingSceneFor(
-        "map",
-        [] {
-            shell::SceneArgs args;
-            args.characterId = G::characterId;
-            return shell::createScene(module_names::kSceneMap, args);
-        },
-        ""));
+    engine::Director::instance().replaceScene(navigation::loadingSceneForChosenGirlsMap());
 }
 
 }  // namespace characters

@@ -1,7 +1,10 @@
 #include "scenes/navigation/SceneChange.h"
 
+#include "core/GameState.h"
+#include "core/ModuleNames.h"
 #include "core/ModuleRegistry.h"
 #include "core/PreloadLists.h"
+#include "core/SceneModule.h"
 
 namespace navigation {
 
@@ -10,6 +13,17 @@ engine::Scene* loadingSceneFor(const std::string& listName, NextSceneCreateFunc 
     const shell::PreloadList& list = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
         shell::kPreloadListsModule)[listName];
     return scene_loading::create(list.images, list.sounds, list.musics, std::move(next), adType);
+}
+
+engine::Scene* loadingSceneForChosenGirlsMap() {
+    return loadingSceneFor(
+        "map",
+        [] {
+            shell::SceneArgs args;
+            args.characterId = G::characterId;
+            return shell::createScene(module_names::kSceneMap, args);
+        },
+        "");
 }
 
 }  // namespace navigation

@@ -13,4 +13,8 @@ namespace navigation {
 engine::Scene* loadingSceneFor(const std::string& listName, NextSceneCreateFunc next,
                                const std::string& adType);
 
+// The girl choosers' way on: the loading scene with the map's list and no ad, towards
+// the map for `G::characterId` as it stands when the loading scene goes on.
+engine::Scene* loadingSceneForChosenGirlsMap();
+
 }  // namespace navigation

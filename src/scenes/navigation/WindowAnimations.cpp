@@ -7,18 +7,6 @@ namespace characters {
 
 namespace {
 
-// A swing that multiplies the door's x scale by `factor` while it slides by `dx`.
-engine::Action* swing(double factor, double dx) {
-    return engine::Spawn::createWith(engine::ScaleBy::create(kDoorSeconds, factor, 1.0),
-                                     engine::MoveBy::create(kDoorSeconds, {dx, 0}));
-}
-
-// A swing back to the door's own scale on both axes.
-engine::Action* swingHome(double dx) {
-    return engine::Spawn::createWith(engine::ScaleTo::create(kDoorSeconds, 1.0, 1.0),
-                                     engine::MoveBy::create(kDoorSeconds, {dx, 0}));
-}
-
 constexpr double kOpenFactor = -0.5;
 constexpr double kCloseFactor = -2.0;  // undoes kOpenFactor
 
@@ -29,29 +17,39 @@ constexpr int kHops = 2;
 
 }  // namespace
 
+engine::Action* doorSwing(double factor, double dx) {
+    return engine::Spawn::createWith(engine::ScaleBy::create(kDoorSeconds, factor, 1.0),
+                                     engine::MoveBy::create(kDoorSeconds, {dx, 0}));
+}
+
+engine::Action* doorSwingHome(double dx) {
+    return engine::Spawn::createWith(engine::ScaleTo::create(kDoorSeconds, 1.0, 1.0),
+                                     engine::MoveBy::create(kDoorSeconds, {dx, 0}));
+}
+
 engine::Action* OpendoorR() {
-    return swing(kOpenFactor, 80);
+    return doorSwing(kOpenFactor, 80);
 }
 engine::Action* OpendoorL() {
-    return swing(kOpenFactor, -80);
+    return doorSwing(kOpenFactor, -80);
 }
 engine::Action* ClosedoorR() {
-    return swing(kCloseFactor, -80);
+    return doorSwing(kCloseFactor, -80);
 }
 engine::Action* ClosedoorL() {
-    return swingHome(80);
+    return doorSwingHome(80);
 }
 engine::Action* Opendoor2R() {
-    return swing(kOpenFactor, 165);
+    return doorSwing(kOpenFactor, 165);
 }
 engine::Action* Opendoor2L() {
-    return swing(kOpenFactor, 10);
+    return doorSwing(kOpenFactor, 10);
 }
 engine::Action* Closedoor2R() {
-    return swing(kCloseFactor, -165);
+    return doorSwing(kCloseFactor, -165);
 }
 engine::Action* Closedoor2L() {
-    return swingHome(-10);
+    return doorSwingHome(-10);
 }
 
 engine::Action* RotateBrand() {

@@ -18,6 +18,11 @@ namespace characters {
 // Every door swing takes this long; scale and move run together.
 inline constexpr double kDoorSeconds = 0.5;
 
+// A swing that multiplies the door's x scale by `factor` while it slides by `dx`, and
+// one back to the door's own scale on both axes; every door move is one of these.
+engine::Action* doorSwing(double factor, double dx);
+engine::Action* doorSwingHome(double dx);
+
 engine::Action* OpendoorR();
 engine::Action* OpendoorL();
 engine::Action* ClosedoorR();

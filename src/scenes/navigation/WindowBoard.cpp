@@ -27,4 +27,12 @@ void WindowBoard::snapped(int k) {
     f.snapped = true;
 }
 
+void WindowBoard::shut(int k, TapBranch branch) {
+    WindowFlags& f = flags_.at(k - 1);
+    const bool aboutCentre = branch == TapBranch::ChooseAfterInitial;
+    f.closed = aboutCentre;
+    f.snapped = !aboutCentre;
+    f.firstOpen = false;
+}
+
 }  // namespace characters

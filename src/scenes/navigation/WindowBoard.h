@@ -3,7 +3,9 @@
 // in each state. A window is closed at first; a tap opens it and snaps every other
 // window shut; a tap on the open window chooses its girl. Only the first window
 // opened in a visit swings about its doors' centres; a snap shut moves the doors'
-// pivot to their corner, so every later opening swings about the corner.
+// pivot to their corner, so every later opening swings about the corner. A board
+// whose second tap closes the window instead of choosing (`shut`) reads the same
+// branches: the two "Choose" branches are then its closes, about either pivot.
 
 #include <array>
 
@@ -38,6 +40,10 @@ class WindowBoard {
     void opened(int k, TapBranch branch);
     // Window k snapped shut by the opening of another.
     void snapped(int k);
+    // Window k closed by its own tap (`branch` one of the two "Choose" branches): shut
+    // about the centre, it opens about the centre again; about the corner, it stays
+    // on the corner pivot.
+    void shut(int k, TapBranch branch);
 
     const WindowFlags& flags(int k) const { return flags_.at(k - 1); }
 
