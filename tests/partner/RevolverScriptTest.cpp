@@ -33,7 +33,7 @@ at 31 drag 480 150 160 150 0.5
 at 32.2 screenshot quarter.png
 at 32.5 tap 320 300
 at 33.5 dump state
-at 34 dump scene
+at 33.7 dump scene
 at 37 dump scene
 )";
 

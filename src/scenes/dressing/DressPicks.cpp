@@ -21,10 +21,13 @@
 #include "scenes/dressing/GarmentEffects.h"
 #include "scenes/dressing/ModelBuilder.h"
 #include "scenes/dressing/Wardrobe.h"
+#include "scenes/dressing/WardrobePieces.h"
 
 namespace scene_dress {
 
 namespace {
+
+using wardrobe_pieces::restartAt;
 
 // The girl's own rules, by item id.
 const std::vector<int> kBraceletBehindShortDress{4, 5};
@@ -75,12 +78,6 @@ const bool reset = G::registerWorldReset(G::WorldPart::Scenes, [] { itemcount = 
 engine::ParticleSystem* sparkle(engine::Node* background, int tag) {
     return background ? dynamic_cast<engine::ParticleSystem*>(background->getChildByTag(tag))
                       : nullptr;
-}
-
-void restartAt(engine::ParticleSystem* system, const engine::Vec2& at) {
-    if (!system) return;
-    system->setPosition(at);
-    system->resetSystem();
 }
 
 // The centre of what the item's picture shows, in the picture's own coordinates.

@@ -25,10 +25,10 @@
 #include "layers/MenuLayer.h"
 #include "layers/SpriteLayer.h"
 #include "native/AdsPopupManager.h"
-#include "native/Utils.h"
 #include "scenes/dressing/GarmentEffects.h"
 #include "scenes/dressing/ModelBuilder.h"
 #include "scenes/dressing/Wardrobe.h"
+#include "scenes/dressing/WardrobePieces.h"
 #include "scenes/navigation/SceneChange.h"
 
 namespace scene_dress {
@@ -134,15 +134,9 @@ void DressLayer::buildCarriage() {
 
     // Only the wheel strip's container rides along: the wheels roll with the carriage
     // and the scroll layer turns them while the strip is dragged.
-    engine::RefPtr<DressBench> wheelStrip(
-        benches.createDressBenchWheel(width, look_.stripHeight, look_.wheelCount));
-    if (wheelStrip && wheelStrip->container) {
-        engine::RefPtr<engine::Node> wheels(wheelStrip->container.get());
-        wheels->removeFromParentAndCleanup(false);
-        wheels->setPosition(wheels->getPosition() + look_.wheelOffset);
-        categories->container->addChild(wheels.get(), look_.wheelZ, look_.wheelContainerTag);
-        wheels_ = wheels.get();
-    }
+    wheels_ = wardrobe_pieces::takeWheelStrip(
+        benches.createDressBenchWheel(width, look_.stripHeight, look_.wheelCount), categories,
+        look_.wheelOffset, look_.wheelZ, look_.wheelContainerTag);
 
     engine::ArmatureDataManager::instance().addArmatureFileInfo(look_.horseTexture,
                                                                 look_.horseSheet, look_.horseFile);
@@ -185,24 +179,20 @@ void DressLayer::buildMenu() {
 }
 
 void DressLayer::layoutBars() {
-    auto picture = [](const LayerClass& cls, const std::string& image, engine::Vec2 at, int tag,
-                      int64_t touch) {
-        LayoutEntry entry = layoutEntry(cls, at.x, at.y, 1, tag, touch);
-        entry.image = image;
-        return entry;
-    };
-    LayoutList list;
-    list.push_back(
-        picture(SpriteLayer::kClass, look_.benchBar, look_.benchBarAt, look_.benchBarTag, -1));
-    list.push_back(picture(SpriteLayer::kClass, look_.sidebarBar, look_.sidebarBarAt,
-                           look_.sidebarBarTag, -1));
-    LayoutEntry button =
-        picture(ButtonLayer::kClass, look_.showBenchButton, look_.showBenchButtonAt,
-                look_.showBenchButtonTag, look_.showBenchPriority);
-    button.scale = look_.showBenchButtonScale;
-    button.attributes.minClickInterval = look_.showBenchButtonInterval;
-    list.push_back(std::move(button));
-    layout(list);
+    wardrobe_pieces::Bars bars;
+    bars.benchBar = look_.benchBar;
+    bars.sidebarBar = look_.sidebarBar;
+    bars.showBenchButton = look_.showBenchButton;
+    bars.benchBarAt = look_.benchBarAt;
+    bars.sidebarBarAt = look_.sidebarBarAt;
+    bars.showBenchButtonAt = look_.showBenchButtonAt;
+    bars.showBenchButtonScale = look_.showBenchButtonScale;
+    bars.showBenchButtonInterval = look_.showBenchButtonInterval;
+    bars.benchBarTag = look_.benchBarTag;
+    bars.sidebarBarTag = look_.sidebarBarTag;
+    bars.showBenchButtonTag = look_.showBenchButtonTag;
+    bars.showBenchPriority = look_.showBenchPriority;
+    wardrobe_pieces::layoutBars(this, bars);
 }
 
 // --- the pieces --------------------------------------------------------------------------
@@ -329,10 +319,7 @@ void DressLayer::wireHandlers() {
         DressLayer* station = self.get();
         if (MenuLayer* m = station ? station->menu() : nullptr) m->onForward(m);
     });
-    if (engine::Node* next = s->container->getChildByTag(look_.nextTag)) {
-        const double hop = next->getContentSize().height / 2;
-        next->runAction(engine::RepeatForever::create(engine::JumpBy::create(1, {0, 0}, hop, 1)));
-    }
+    wardrobe_pieces::hopForever(s->container->getChildByTag(look_.nextTag));
 }
 
 void DressLayer::driveIn() {
@@ -342,22 +329,16 @@ void DressLayer::driveIn() {
     engine::WeakRef<engine::Node> wheelsRef(wheels());
     const double seconds = look_.driveInSeconds, turn = look_.wheelTurn;
     const int count = look_.wheelCount;
-    scheduleOnce(
-        [wheelsRef, seconds, turn, count] {
-            engine::Node* w = wheelsRef.get();
-            for (int tag = 1; w && tag <= count; ++tag)
-                if (engine::Node* wheel = w->getChildByTag(tag))
-                    wheel->runAction(engine::RotateBy::create(seconds, turn));
-        },
-        look_.driveInDelay);
+    scheduleOnce([wheelsRef, seconds, turn,
+                  count] { wardrobe_pieces::turnWheels(wheelsRef.get(), count, seconds, turn); },
+                 look_.driveInDelay);
     if (engine::Node* w = wheels())
         if (engine::Node* next = w->getChildByTag(look_.wheelNextTag)) next->setVisible(false);
 }
 
 void DressLayer::blockTouches() {
     // Nothing, the menu included, answers a touch while the carriage drives in.
-    onTouch = [](engine::TouchPhase, double, double) { return false; };
-    scheduleOnce([this] { onTouch.restore(); }, look_.touchesOffFor);
+    wardrobe_pieces::blockTouches(this, look_.touchesOffFor);
 }
 
 // --- the carriage and the sidebar ------------------------------------------------------------
@@ -468,22 +449,12 @@ void DressLayer::classOnExit() {
 // --- the reset -------------------------------------------------------------------------------
 
 void DressLayer::askReset() {
-    // The answer acts 0.2 s later on the menu; an answer after the station is gone
-    // finds no menu and does nothing.
-    engine::WeakRef<MenuLayer> menuRef(menu());
     engine::WeakRef<DressLayer> self(this);
-    const double delay = look_.answerDelay;
-    native::Utils::sharedUtils()->startAlertView(
-        look_.resetTitle, look_.resetMessage, "Yes", "Cancel",
-        [menuRef, self, delay](const std::string& answer, engine::Ref*) {
-            MenuLayer* m = menuRef.get();
-            if (!m) return;
-            m->scheduleOnce(
-                [self, answer] {
-                    if (DressLayer* station = self.get()) station->answerReset(answer);
-                },
-                delay);
-        });
+    wardrobe_pieces::askReset(menu(), look_.resetTitle, look_.resetMessage, look_.answerDelay,
+                              [self](const std::string& answer) {
+                                  if (DressLayer* station = self.get())
+                                      station->answerReset(answer);
+                              });
 }
 
 void DressLayer::answerReset(const std::string& answer) {

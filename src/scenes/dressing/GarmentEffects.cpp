@@ -14,87 +14,104 @@ namespace garment_effects {
 
 namespace {
 
-struct FadeRecord {
-    engine::WeakRef<SpriteLayer> garment;
-    engine::WeakRef<engine::Action> step;
-    double value = kGrey;
-    double target = 255;
-    double seconds = 1;
-};
-
-FadeRecord& record() {
-    static FadeRecord fade;
-    return fade;
-}
-
 void tint(SpriteLayer* garment, int value) {
     if (engine::Node* picture = garment ? garment->getSprite() : nullptr)
         picture->setColor({value, value, value});
 }
 
-void clearRecord() {
-    FadeRecord& fade = record();
-    if (engine::Action* step = fade.step.get())
-        if (SpriteLayer* garment = fade.garment.get()) garment->unschedule(step);
-    fade = FadeRecord{};
-}
-
-const bool reset = G::registerWorldReset(G::WorldPart::Scenes, [] { record() = FadeRecord{}; });
+const bool reset = G::registerWorldReset(G::WorldPart::Scenes, [] { stationFade().clear(); });
 
 }  // namespace
 
-void setGrayToCurrent(SpriteLayer* garment, double seconds, int target) {
+GreyFade& stationFade() {
+    static GreyFade fade;
+    return fade;
+}
+
+void GreyFade::stopStep() {
+    if (engine::Action* step = step_.get())
+        if (SpriteLayer* garment = garment_.get()) garment->unschedule(step);
+}
+
+void GreyFade::clear() {
+    stopStep();
+    *this = GreyFade{};
+}
+
+SpriteLayer* GreyFade::garment() const {
+    // A step ended by the garment's clean-up leaves no fade running.
+    const engine::Action* step = step_.get();
+    if (!step || step->isDone()) return nullptr;
+    return garment_.get();
+}
+
+double GreyFade::value() const {
+    return garment() ? value_ : kGrey;
+}
+
+void GreyFade::setGrayToCurrent(SpriteLayer* garment, double seconds, int target) {
     if (!garment) {
         cclog("++++++[grey fade] no garment to fade ++++++");
         return;
     }
     tint(garment, kGrey);
-    FadeRecord& fade = record();
-    if (SpriteLayer* running = fade.garment.get()) {
+    if (SpriteLayer* running = this->garment()) {
         // A second request while one fades: both show full colour, no fade runs.
-        clearRecord();
+        clear();
         tint(running, 255);
         tint(garment, 255);
         return;
     }
-    fade = FadeRecord{};
-    fade.garment = garment;
-    fade.value = kGrey;
-    fade.target = target;
-    fade.seconds = seconds > 0 ? seconds : 1;
+    clear();
+    garment_ = garment;
+    value_ = kGrey;
+    target_ = target;
+    seconds_ = seconds > 0 ? seconds : 1;
     const double interval = engine::Director::instance().getAnimationInterval();
-    fade.step = garment->schedule(
-        [](double) { updateColor(engine::Director::instance().getAnimationInterval()); }, interval);
+    step_ = garment->schedule(
+        [this](double) { updateColor(engine::Director::instance().getAnimationInterval()); },
+        interval);
 }
 
-void updateColor(double interval) {
-    FadeRecord& fade = record();
-    SpriteLayer* garment = fade.garment.get();
+void GreyFade::updateColor(double interval) {
+    SpriteLayer* garment = garment_.get();
     if (!garment) {
-        fade = FadeRecord{};
+        clear();
         return;
     }
-    fade.value += (fade.target - kGrey) * interval / fade.seconds;
-    if (fade.value > fade.target) {
-        clearRecord();
+    value_ += (target_ - kGrey) * interval / seconds_;
+    if (value_ > target_) {
+        clear();
         tint(garment, 255);
         return;
     }
-    tint(garment, static_cast<int>(fade.value));
+    tint(garment, static_cast<int>(value_));
 }
 
-void finishGrayFade() {
-    SpriteLayer* garment = record().garment.get();
-    clearRecord();
+void GreyFade::finish() {
+    SpriteLayer* garment = this->garment();
+    clear();
     tint(garment, 255);
 }
 
+void setGrayToCurrent(SpriteLayer* garment, double seconds, int target) {
+    stationFade().setGrayToCurrent(garment, seconds, target);
+}
+
+void updateColor(double interval) {
+    stationFade().updateColor(interval);
+}
+
+void finishGrayFade() {
+    stationFade().finish();
+}
+
 SpriteLayer* fadingGarment() {
-    return record().garment.get();
+    return stationFade().garment();
 }
 
 double fadeValue() {
-    return record().garment.get() ? record().value : kGrey;
+    return stationFade().value();
 }
 
 void replaceAction(engine::Node* model, double x, double y, const std::string& pattern, int itemId,

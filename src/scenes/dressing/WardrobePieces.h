@@ -1,0 +1,56 @@
+#pragma once
+// The pieces every wardrobe scene builds the same way (the dressing station and the
+// partner wardrobes): the three bars of the root, the carriage's wheel strip and the
+// next button's hop, the touch pause of the opening, the reset's question, and a
+// sparkle restarted at a point.
+
+#include <functional>
+#include <string>
+
+#include "engine/Geometry.h"
+
+class DressBench;
+class Layer;
+class MenuLayer;
+
+namespace engine {
+class Node;
+class ParticleSystem;
+}  // namespace engine
+
+namespace wardrobe_pieces {
+
+// The bench bar, the sidebar bar and the show-bench button, laid out on the root at z 1
+// by their bottom-left corners.
+struct Bars {
+    std::string benchBar, sidebarBar, showBenchButton;
+    engine::Vec2 benchBarAt, sidebarBarAt, showBenchButtonAt;
+    double showBenchButtonScale = 1;
+    double showBenchButtonInterval = 0.5;
+    int benchBarTag = 5, sidebarBarTag = 6, showBenchButtonTag = 8;
+    int showBenchPriority = 1;
+};
+void layoutBars(Layer* root, const Bars& bars);
+
+// Moves the wheel bench's container into the category bench's container, shifted by
+// offset, at z under tag; the wheel bench itself is dropped. Returns the strip or null.
+engine::Node* takeWheelStrip(DressBench* wheelBench, DressBench* categories, engine::Vec2 offset,
+                             int z, int tag);
+// Turns wheels 1 to count of the strip by turn degrees in seconds.
+void turnWheels(engine::Node* strip, int count, double seconds, double turn);
+// The next button jumps in place forever, one jump a second, half its height high.
+void hopForever(engine::Node* next);
+
+// The root answers no touch, the menu included, for seconds.
+void blockTouches(Layer* root, double seconds);
+
+// The reset's yes/cancel question. The answer acts `delay` later through a delayed call
+// on the menu, which the alert's callback holds weakly: an answer after the menu has
+// gone does nothing.
+void askReset(MenuLayer* menu, const std::string& title, const std::string& message, double delay,
+              std::function<void(const std::string& answer)> act);
+
+// Moves the system to the point and starts it again (nothing when null).
+void restartAt(engine::ParticleSystem* system, const engine::Vec2& at);
+
+}  // namespace wardrobe_pieces
