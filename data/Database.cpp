@@ -65,6 +65,8 @@ data::Table menu("G::menu");
 data::Table background("G::background");
 data::Table home("G::home");
 data::Table map("G::map");
+data::Table selection("G::selection");
+data::Table selection1("G::selection1");
 std::string nilPic;
 std::string noDress;
 bool adsAlwaysExist = false;
@@ -79,6 +81,8 @@ const bool reset = G::registerWorldReset(G::WorldPart::Data, [] {
     G::background = data::Table("G::background");
     G::home = data::Table("G::home");
     G::map = data::Table("G::map");
+    G::selection = data::Table("G::selection");
+    G::selection1 = data::Table("G::selection1");
     G::nilPic.clear();
     G::noDress.clear();
     G::adsAlwaysExist = false;

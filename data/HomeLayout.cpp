@@ -9,18 +9,11 @@ namespace database {
 
 namespace {
 
-struct Placed {
-    double nativeX, nativeY, width, height;
-};
+using Placed = IpadPlace;
 
 data::Table& addHomeRecord(data::Table& parent, const data::Key& key, const Placed& p,
                            const std::string& image) {
-    data::Table& record =
-        addRecord(parent, key, G::iOSValue(p.nativeX - 64, p.nativeX - 64, p.nativeX), p.nativeY,
-                  p.width, p.height, image);
-    record.set("native_x", p.nativeX).set("native_y", p.nativeY);
-    record.set("path", record.path()).set("iconFormat", "").set("numItems", 0);
-    return record;
+    return addIpadRecord(parent, key, p, image).set("numItems", 0);
 }
 
 void addHomeList(const char* group, std::initializer_list<Placed> places) {

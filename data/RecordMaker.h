@@ -17,6 +17,38 @@ inline data::Table& addRecord(data::Table& parent, const data::Key& key, double 
     return record;
 }
 
+// Where a picture lies in the 768x1024 iPad layout (its bottom-left corner) and its size.
+struct IpadPlace {
+    double nativeX, nativeY, width, height;
+};
+
+// A record of a table laid out on the iPad canvas: x is 64 points less on both iPhone
+// classes (half the width the 640 wide canvas lacks) and y is the same everywhere. It
+// carries its native corner, its key path as text (the table's own path when none is
+// given) and the empty icon pattern; callers add `format`, `numItems` and `name` where
+// their table has them.
+inline data::Table& addIpadRecord(data::Table& parent, const data::Key& key, const IpadPlace& p,
+                                  const std::string& image, const std::string& pathText = "") {
+    data::Table& record =
+        addRecord(parent, key, G::iOSValue(p.nativeX - 64, p.nativeX - 64, p.nativeX), p.nativeY,
+                  p.width, p.height, image);
+    record.set("native_x", p.nativeX).set("native_y", p.nativeY);
+    record.set("path", pathText.empty() ? record.path() : pathText).set("iconFormat", "");
+    return record;
+}
+
+// A list entry's key path as the game writes it: "__G__selection.brand[5]".
+inline std::string listPathText(const std::string& table, const std::string& group, int index) {
+    return table + "." + group + "[" + std::to_string(index) + "]";
+}
+
+// One entry of an iPad-laid series: its place and, when it is not the series pattern
+// filled with its number, its own picture.
+struct IpadItem {
+    IpadPlace place;
+    const char* image = nullptr;
+};
+
 // The picture of a numbered series: the pattern with its one %d filled in.
 inline std::string seriesPicture(const std::string& format, int index) {
     std::string picture = format;
@@ -51,6 +83,22 @@ inline void addBenchRecords(data::Table& table, const std::string& folder,
             .set("iconFormat", "")
             .set("numItems", 0);
     }
+}
+
+// A list `group` of iPad-laid records numbered from 1, each with the group's pattern in
+// `format` and its list key path under the table's written name. Returns the list.
+inline data::Table& addIpadSeries(data::Table& table, const std::string& tableText,
+                                  const std::string& group, const std::string& format,
+                                  std::initializer_list<IpadItem> items) {
+    data::Table& list = table.child(group);
+    int index = 1;
+    for (const IpadItem& item : items) {
+        const std::string image = item.image ? item.image : seriesPicture(format, index);
+        addIpadRecord(list, index, item.place, image, listPathText(tableText, group, index))
+            .set("format", format);
+        ++index;
+    }
+    return list;
 }
 
 }  // namespace database

@@ -45,4 +45,12 @@ extern std::string nilPic;      // a blank picture
 extern std::string noDress;     // the no-dress item picture (other subsystems)
 extern bool adsAlwaysExist;     // ads on every platform, not only on Android
 
+// The choice screens' layout table (module database_select, built with the data
+// module): portraits, backgrounds, name plates, arrows and carousel pictures. The
+// card and wheel choosers put a table of their own in its place when they load.
+extern data::Table selection;
+// The second choice layout table; empty until the registry module database_select1
+// loads (the carousel chooser scene_selection1 loads it). Nothing reads it.
+extern data::Table selection1;
+
 }  // namespace G

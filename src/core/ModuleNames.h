@@ -19,12 +19,19 @@ inline constexpr const char* kSceneCharacters13 = "scene_characters13";
 // The tray choosers (alternative scenes, not loaded by the start-up).
 inline constexpr const char* kSceneCharacters2 = "scene_characters2";
 inline constexpr const char* kSceneSelectCharacter = "scene_select_character";
+// The carousel choosers: the partner carousel (with its earlier copy, variant
+// "scene_selection1" of scene_selection) and the girl carousel.
+inline constexpr const char* kSceneSelection = "scene_selection";
+inline constexpr const char* kSceneSelection1 = "scene_selection1";
+inline constexpr const char* kSceneCharacters5 = "scene_characters5";
 inline constexpr const char* kSceneMap = "scene_map";
 inline constexpr const char* kSceneSpa = "scene_spa";
 inline constexpr const char* kSceneMakeup = "scene_makeup";
 inline constexpr const char* kSceneDress = "scene_dress";
 inline constexpr const char* kSceneDressWoman = "scene_dress_woman";
 inline constexpr const char* kSceneDressMan = "scene_dress_man";
+// The second man's wardrobe, which the earlier partner carousel leads to.
+inline constexpr const char* kSceneDressLadybro = "scene_dress_ladybro";
 inline constexpr const char* kSceneShow = "scene_show";
 // The loading scene's module; the scene it makes reports itself as "scene_loading".
 inline constexpr const char* kSceneLoading = "loadings/OMU/scene_loading";
@@ -33,6 +40,8 @@ inline constexpr const char* kSceneLoadingName = "scene_loading";
 // Tables and class modules.
 inline constexpr const char* kConfigPreload = "config_preload";
 inline constexpr const char* kConfigMenu = "config_menu";
+// The second choice layout table G::selection1.
+inline constexpr const char* kDatabaseSelect1 = "database_select1";
 inline constexpr const char* kConfigBench = "config_bench";
 // The turning circle of partners that `scene_characters` holds.
 inline constexpr const char* kConfigCharactersRevolver = "config_charactersrevolver";

@@ -17,6 +17,12 @@ bool ModuleRegistry::add(const std::string& name, ModuleLoader loader,
     return true;
 }
 
+std::vector<std::pair<std::string, std::string>> ModuleRegistry::registered() const {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& entry : entries_) pairs.push_back(entry.first);
+    return pairs;
+}
+
 void ModuleRegistry::select(const std::string& name, const std::string& variant) {
     selected_[name] = variant;
 }

@@ -45,6 +45,8 @@ class ModuleRegistry {
     std::string selected(const std::string& name) const;
 
     bool has(const std::string& name) const;
+    // Every registered (name, variant) pair, in name order ("" is the live module).
+    std::vector<std::pair<std::string, std::string>> registered() const;
     // Loads the module once; throws ModuleMissing when nothing is registered under the
     // name (with the selected variant).
     void load(const std::string& name);

@@ -1,10 +1,27 @@
 #include "engine/TextureCache.h"
 
 #include "engine/FileUtils.h"
+#include "engine/JpegCodec.h"
 #include "engine/PngCodec.h"
 #include "engine/ResourceLog.h"
 
 namespace engine {
+
+namespace {
+
+// A picture file is read by what it holds: JPEG files start with the SOI marker, every
+// other file is taken for a PNG (whose reader says why it is not one).
+std::optional<Image> decodePicture(const std::string& bytes, std::string* reason) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xff &&
+        static_cast<unsigned char>(bytes[1]) == 0xd8) {
+        std::optional<Image> image = decodeJpeg(bytes);
+        if (!image) *reason = "a JPEG file that cannot be read";
+        return image;
+    }
+    return decodePng(bytes, reason);
+}
+
+}  // namespace
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -30,7 +47,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     std::string reason;
-    auto image = decodePng(*bytes, &reason);
+    auto image = decodePicture(*bytes, &reason);
     if (!image) {
         logBrokenFile(path, "picture", reason);
         return nullptr;

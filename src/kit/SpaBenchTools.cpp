@@ -68,7 +68,9 @@ std::string pictureOf(const char* record) {
 
 // A shower of pages 1, 2 and 4: the same picture at the same place of each page; held,
 // it shows its long hose and keeps inside bounds that let it travel far below the
-// screen on the taller devices.
+// screen. On iPhone 4 the bounds keep their sides and top (y 804) but reach as far
+// down as on the other classes: with the bottom held at -50 the tip, 1000 points up
+// the held picture, would stay above the 960-point screen and never reach the face.
 BenchToolEntry _showerConfig(int tag, int page) {
     BenchToolEntry entry = entryOfRecord(database::spa_bench, "_1_2_a", tag, page);
     entry.z = 1;
@@ -82,7 +84,7 @@ BenchToolEntry _showerConfig(int tag, int page) {
         .moveOnTouchAutoCenter = true,
         .moveOnTouchCenterOffset = Vec2(50, 355),
         .moveBounds =
-            G::iOSValue(engine::Rect(-50, -50, 640, 854), engine::Rect(0, -1601, 650, 2541),
+            G::iOSValue(engine::Rect(-50, -1601, 640, 2405), engine::Rect(0, -1601, 650, 2541),
                         engine::Rect(0, -1601, 770, 2541)),
     };
     return entry;

@@ -86,6 +86,18 @@ TEST_F(PictureFiles, JpegWrittenAndReadBackKeepsSizeAndColours) {
     EXPECT_FALSE(decodeJpeg("not a jpeg"));
 }
 
+TEST_F(PictureFiles, AJpegPictureFileBecomesAnOpaqueTexture) {
+    writeFile("background.jpg", *encodeJpeg(solid(16, 8, {30, 90, 220, 255})));
+    Texture2D* texture = TextureCache::instance().addImage("background.jpg");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->image().width(), 16);
+    EXPECT_TRUE(colourNear(texture->image(), 8, 4, {30, 90, 220, 255}, 8));
+    // Cut short after its marker it is a broken file, logged once.
+    writeFile("cut.jpg", encodeJpeg(solid(16, 8, {30, 90, 220, 255}))->substr(0, 40));
+    EXPECT_EQ(TextureCache::instance().addImage("cut.jpg"), nullptr);
+    EXPECT_EQ(countLog("broken file: cut.jpg"), 1);
+}
+
 namespace {
 
 uint32_t crc32Of(const std::string& bytes) {

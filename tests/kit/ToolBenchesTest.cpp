@@ -172,7 +172,7 @@ TEST_P(ToolBenches, TheShowersAndTheOtherToolsAreHeldAsTheirTablesSay) {
         EXPECT_EQ(shower->rotateOnPickUp, 0);
         EXPECT_TRUE(shower->moveOnTouchAutoCenter);
         EXPECT_EQ(shower->moveOnTouchCenterOffset, Vec2(50, 355));
-        const engine::Rect bounds = column == 0   ? engine::Rect(-50, -50, 640, 854)
+        const engine::Rect bounds = column == 0   ? engine::Rect(-50, -1601, 640, 2405)
                                     : column == 1 ? engine::Rect(0, -1601, 650, 2541)
                                                   : engine::Rect(0, -1601, 770, 2541);
         ASSERT_TRUE(shower->moveBounds);

@@ -2,13 +2,16 @@
 // of touches, gestures, tag taps, keys, alert answers, ad events from both threads,
 // lifecycle changes and dumps, and the runner plays it against the scene under the
 // sanitizers. Afterwards the counts of what the game holds stay bounded and the home
-// screen still answers a tap on its sound toggle.
+// screen still answers a tap on its sound toggle. The scenes are every scene module
+// and variant in the registry (what `--scene` with `--variant` can start), so a scene
+// that lands later is stormed too.
 //
 // MAKEOVER_MONKEY_EVENTS sets the number of events a run (default 2000).
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -16,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "../common/TestNames.h"
+#include "core/ModuleRegistry.h"
 #include "core/SceneModule.h"
 #include "core/SoundSettings.h"
 #include "core/World.h"
@@ -69,6 +74,7 @@ std::string monkeyScript(uint32_t seed, int events) {
         "dump scene",
         "dump state",
         "dump tree",
+        "dump counts",
     };
     std::ostringstream script;
     double at = 0.5;
@@ -101,12 +107,40 @@ size_t nodesUnder(const engine::Node* node) {
 }
 
 struct MonkeyRun {
-    const char* scene;
+    std::string scene;
+    std::string variant;  // "" for the live module
     uint32_t seed;
+    std::string name() const {
+        return test_names::readable(scene + (variant.empty() ? "" : "_" + variant) + "_seed" +
+                                    std::to_string(seed));
+    }
 };
 
 void PrintTo(const MonkeyRun& run, std::ostream* out) {
-    *out << run.scene << "_seed" << run.seed;
+    *out << run.name();
+}
+
+// Two seeds for every scene module and every scene variant that is registered. Scene
+// modules are the ones named scene_...; the registry is filled by static initializers,
+// all run before the test cases are made. The stand-ins that other tests register
+// (their variant names say "test") are not the game's and are left out.
+std::vector<MonkeyRun> monkeyRuns() {
+    std::vector<MonkeyRun> runs;
+    for (const auto& [name, variant] : shell::ModuleRegistry::instance().registered())
+        if (name.rfind("scene_", 0) == 0 && variant.find("test") == std::string::npos)
+            for (uint32_t seed : {1u, 2u}) runs.push_back({name, variant, seed});
+    return runs;
+}
+
+// The last counts line a storm's dumps printed, read as numbers.
+std::map<std::string, long> countsOf(const std::string& line) {
+    std::map<std::string, long> counts;
+    std::istringstream words(line.substr(line.find(' ') + 1));
+    for (std::string word; words >> word;) {
+        const size_t eq = word.find('=');
+        if (eq != std::string::npos) counts[word.substr(0, eq)] = std::stol(word.substr(eq + 1));
+    }
+    return counts;
 }
 
 class MonkeyScript : public ::testing::TestWithParam<MonkeyRun> {
@@ -118,17 +152,22 @@ class MonkeyScript : public ::testing::TestWithParam<MonkeyRun> {
         options.ads = native::AdMode::Auto;
         options.seed = GetParam().seed;
         player::configureEngine(options);
+        // After the fresh start of the engine, before the game loads its modules.
+        if (!GetParam().variant.empty())
+            shell::ModuleRegistry::instance().select(GetParam().scene, GetParam().variant);
         engine::setLogSink([](const std::string&) {});
         player::startGame();
     }
     void TearDown() override {
         G::resetWorld();
+        shell::ModuleRegistry::instance().clearSelections();
         engine::setLogSink(nullptr);
     }
     void steps(int n) {
         for (int i = 0; i < n; ++i) engine::Director::instance().step();
     }
     int fired = 0;
+    std::string lastCounts;
     engine::Node* root() const {
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         if (!scene || scene->isTransition() || scene->getChildrenCount() == 0) return nullptr;
@@ -139,7 +178,7 @@ class MonkeyScript : public ::testing::TestWithParam<MonkeyRun> {
 TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
     const MonkeyRun& run = GetParam();
     engine::Scene* scene = shell::createScene(run.scene);
-    ASSERT_NE(scene, nullptr) << run.scene;
+    ASSERT_NE(scene, nullptr) << run.name();
     engine::Director::instance().replaceScene(scene);
     steps(2);
 
@@ -153,6 +192,7 @@ TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
     player::ScriptRunner runner(std::get<player::Script>(std::move(parsed)), settings,
                                 [this](const std::string& line) {
                                     if (line.rfind("[", 0) == 0) ++fired;
+                                    if (line.rfind("counts: ", 0) == 0) lastCounts = line;
                                 });
     // A storm has commands that cannot act (a tag not shown, no alert open); the runner
     // reports them and exits with 1, never more.
@@ -175,6 +215,13 @@ TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
     EXPECT_LT(nodes, 3000u);
     EXPECT_TRUE(native::Alerts::instance().open().empty());
     EXPECT_LT(engine::TextureCache::instance().size(), 1000u);
+    // What the storm's own dumps saw last.
+    ASSERT_FALSE(lastCounts.empty()) << "the storm dumped its counts";
+    std::map<std::string, long> counts = countsOf(lastCounts);
+    EXPECT_LT(counts["nodes"], 3000) << lastCounts;
+    EXPECT_LT(counts["textures"], 1000) << lastCounts;
+    EXPECT_LT(counts["actions"], 3000) << lastCounts;
+    EXPECT_LT(counts["schedules"], 1000) << lastCounts;
     RecordProperty("events", fired);
     RecordProperty("nodes", static_cast<int>(nodes));
 
@@ -195,14 +242,7 @@ TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
     EXPECT_NE(G::isSoundMute, muted) << "the sound toggle did not answer";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyScript,
-                         ::testing::Values(MonkeyRun{"scene_home", 1}, MonkeyRun{"scene_home", 2},
-                                           MonkeyRun{"scene_characters14", 1},
-                                           MonkeyRun{"scene_characters14", 2},
-                                           MonkeyRun{"scene_map", 1}, MonkeyRun{"scene_map", 2}),
-                         [](const auto& info) {
-                             return std::string(info.param.scene) + "_seed" +
-                                    std::to_string(info.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyScript, ::testing::ValuesIn(monkeyRuns()),
+                         [](const auto& info) { return info.param.name(); });
 
 }  // namespace

@@ -28,8 +28,8 @@ class SpaTest : public map_test::MapTest {
 
     // Shows the page at once, as after a swipe; with turn, runs the page-turn callback.
     void showPage(int page, bool turn = true);
-    // Lifts the tool off the bench and moves it so that its tip passes through the
-    // points, then releases it.
+    // Lifts the tool off the bench (once it is back from an earlier stroke) and moves it
+    // so that its tip passes through the points, then releases it.
     void strokeTip(ToolLayer* tool, const std::vector<engine::Vec2>& points);
     // Taps a static bench tool in place.
     void tapTool(ToolLayer* tool);

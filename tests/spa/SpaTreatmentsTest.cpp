@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "SpaFixture.h"
 #include "engine/Audio.h"
@@ -79,21 +80,60 @@ TEST_F(SpaTreatments, AShowerTappedInPlaceLeavesDropsThatAPickUpHidesAtOnce) {
     EXPECT_EQ(drops->getOpacity(), 0) << "faded out 4 s after the release";
 }
 
+TEST_F(SpaTreatments, TwoShowerStrokesWashOffTheFoamAndTheStainsTogether) {
+    ScratchLayer* mask = face(SpaTag::ScratchMask);
+    ScratchLayer* dirt = face(SpaTag::ScratchDirt);
+    const engine::Rect box = screenBox(mask, 80);
+    strokeTip(tool(1, 2), zigzag(box, 20));
+    const double foamed = mask->getPercentageTransparent();
+    const double stained = dirt->getPercentageTransparent();
+    ASSERT_LT(foamed, 0.95);
+    // Held, the shower's tip reaches the face on every device class (on iPhone 4 too).
+    for (int pass = 0; pass < 2; ++pass) strokeTip(tool(1, 3), zigzag(box, 20));
+    EXPECT_GT(mask->getPercentageTransparent(), foamed + 0.03) << "the foam washed off";
+    EXPECT_GT(dirt->getPercentageTransparent(), stained + 0.03) << "and the stains with it";
+}
+
+TEST_F(SpaTreatments, TheAcneNeedleClearsSpotsInTwoPassesAndLogsFourDigits) {
+    showPage(3);
+    ScratchLayer* acnes = face(SpaTag::ScratchAcnes);
+    const engine::Rect box = screenBox(acnes, 20);
+    const double before = acnes->getPercentageTransparent();
+    // One pass leaves a fifth of what was there: barely a pixel goes under the line.
+    strokeTip(tool(3, 2), zigzag(box, 6));
+    const double once = acnes->getPercentageTransparent();
+    EXPECT_LT(once - before, 0.01);
+    strokeTip(tool(3, 2), zigzag(box, 6));
+    EXPECT_GT(acnes->getPercentageTransparent() - once, 0.1);
+    char line[64];
+    std::snprintf(line, sizeof line, "%.4f transparent of mask layer",
+                  acnes->getPercentageTransparent());
+    EXPECT_TRUE(loggedContaining(line)) << line;
+}
+
 TEST_F(SpaTreatments, TheTweezersPluckOnlyOverTheBrowsAndNotOnceTheyAreDone) {
     showPage(3);
     ToolLayer* tweezers = tool(3, 3);
     ScratchLayer* messy = face(SpaTag::ScratchEyebrows);
     const engine::Rect box = screenBox(messy);
-    for (int pass = 0; pass < 4 && !tweezers->noAction; ++pass) strokeTip(tweezers, zigzag(box, 4));
-    EXPECT_TRUE(loggedContaining(" transparent of mask layer"));
+    // Each stroke is one pass: the first leaves a fifth of every tuft, so none of its
+    // pixels is transparent yet; the second clears them and the rule switches the tool
+    // off for the visit.
+    strokeTip(tweezers, zigzag(box, 4));
+    EXPECT_TRUE(loggedContaining("0.9911 transparent of mask layer"));
+    EXPECT_FALSE(tweezers->noAction);
     EXPECT_EQ(played("sfx/spa/spa5.mp3"), 1) << "first pick-up only";
     EXPECT_EQ(played("sfx/common/6.mp3"), 1) << "first release only";
     EXPECT_GE(played("sfx/spa/p3_forcep sound on eyebrow.mp3 loop"), 1);
     ASSERT_TRUE(spa().forcepsEmitter.get());
     EXPECT_FALSE(spa().playingForcepsAnimation) << "the plucking stops at the release";
 
+    strokeTip(tweezers, zigzag(box, 4));
+    EXPECT_GE(messy->getPercentageTransparent(), 0.998);
+    EXPECT_TRUE(tweezers->noAction) << "the brows are done";
+    EXPECT_EQ(played("sfx/spa/spa5.mp3"), 1);
+
     // Once a release finds the brows done, no loop, animation or particles start again.
-    tweezers->noAction = true;
     engine::AudioEngine::instance().clearCalls();
     strokeTip(tweezers, zigzag(box, 20));
     EXPECT_EQ(played("sfx/spa/p3_forcep sound on eyebrow.mp3 loop"), 0);
