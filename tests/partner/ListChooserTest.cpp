@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../common/CarriedFace.h"
 #include "ListChooserFixture.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TextureCache.h"
@@ -329,10 +330,7 @@ class ListChooserCarriedLayers : public ListChooserTest,
                                  public ::testing::WithParamInterface<CarriedCase> {
   protected:
     void TearDown() override {
-        // What the test left carried goes with it.
-        G::MakeupLayer.letGo();
-        G::Model.letGo();
-        engine::Director::instance().step();
+        carried_test::CarriedFace::dropAll();
         ListChooserTest::TearDown();
     }
 };
@@ -340,17 +338,8 @@ class ListChooserCarriedLayers : public ListChooserTest,
 TEST_P(ListChooserCarriedLayers, OnlyTheGirlsChooserLetsTheMakeupLayerGo) {
     const CarriedCase& c = GetParam();
     enter(*c.look);
-    engine::Node* model = nullptr;
-    if (c.onModel) {
-        model = engine::Node::create();
-        G::Model.carry(model);
-    }
-    engine::Node* makeup = engine::Node::create();
-    if (model) model->addChild(makeup, 100, G::tagLayerMakeup);
-    G::MakeupLayer.carry(makeup);
-    engine::Director::instance().step();  // the new nodes' own deferred releases
-    engine::WeakRef<engine::Node> face(makeup);
-    const int faceRefs = makeup->getReferenceCount();
+    const carried_test::CarriedFace carried(c.onModel);
+    const int faceRefs = carried.makeup->getReferenceCount();
 
     at(std::max(c.look->touchBackAt, c.look->respondersAt) + 0.1);
     press(centreOf(child(kPlateTag)));
@@ -358,22 +347,15 @@ TEST_P(ListChooserCarriedLayers, OnlyTheGirlsChooserLetsTheMakeupLayerGo) {
     engine::Director::instance().step();
     ASSERT_EQ(recorders().loadings.size(), 1u);
 
-    EXPECT_TRUE(G::Model == model) << "the model layer passes through untouched";
     if (c.look->partner) {
-        EXPECT_TRUE(G::MakeupLayer == makeup);
+        EXPECT_TRUE(G::Model == carried.model) << "the model layer passes through untouched";
+        EXPECT_TRUE(G::MakeupLayer == carried.makeup);
         EXPECT_TRUE(G::MakeupLayer.holdsCarry());
-        ASSERT_TRUE(face.get());
-        EXPECT_EQ(makeup->getReferenceCount(), faceRefs);
+        ASSERT_TRUE(carried.face.get());
+        EXPECT_EQ(carried.makeup->getReferenceCount(), faceRefs);
         return;
     }
-    EXPECT_FALSE(G::MakeupLayer);
-    if (c.onModel) {
-        ASSERT_TRUE(face.get()) << "the model's own share keeps the face";
-        EXPECT_EQ(makeup->getReferenceCount(), 1);
-        EXPECT_EQ(makeup->getParent(), model);
-    } else {
-        EXPECT_FALSE(face.get()) << "the global's share was the last";
-    }
+    carried.expectLetGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(
