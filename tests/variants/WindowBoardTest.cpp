@@ -13,6 +13,8 @@
 #include "core/ModuleRegistry.h"
 #include "engine/Audio.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "layers/ButtonLayer.h"
 
 using namespace window_board_test;
@@ -497,6 +499,17 @@ TEST_F(WindowBoardTest, PlateOneBouncesFromItsOwnScaleOnIphoneFour) {
     release(centreOf(child(tags::kPlate + 1)));
     advanceBy(0.2);
     EXPECT_NEAR(child(tags::kPlate + 1)->getScale(), 0.6, 1e-9);
+}
+
+TEST_F(WindowBoardTest, LeavingEmptiesTheTextureCacheAndStopsTheMusic) {
+    enter();
+    at(1);
+    EXPECT_TRUE(engine::AudioEngine::instance().isMusicPlaying());
+    EXPECT_GT(engine::TextureCache::instance().size(), 0u);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().step();
+    EXPECT_EQ(engine::TextureCache::instance().size(), 0u);
+    EXPECT_FALSE(engine::AudioEngine::instance().isMusicPlaying());
 }
 
 // --- the choice step, called directly
