@@ -112,6 +112,9 @@ struct WardrobeHooks {
     std::function<void(WardrobeLayer& wardrobe, int bench)> noDress;
     // After the reset has put the garments back in the defaults.
     std::function<void(WardrobeLayer& wardrobe)> reset;
+    // When the partner leaves the scene: at the hand-over (before the partner is taken
+    // out) and when the wardrobe leaves the stage.
+    std::function<void(WardrobeLayer& wardrobe)> leave;
 };
 
 struct WardrobeLook {
