@@ -473,6 +473,31 @@ TEST_F(ManWardrobeTest, HisPickCounterIsHisOwnAndBothWardrobesShareOneFadeSlot) 
     EXPECT_EQ(wardrobe()->run().itemcount, 2) << "hers stays as it was";
 }
 
+// --- the sidebar -------------------------------------------------------------------------------
+
+TEST_F(ManWardrobeTest, TheSidebarClicksForEveryTapItPassesOnAndThePickAddsNoSecondClick) {
+    start();
+    openMan(2);
+    pastEntry();
+    wardrobe()->categoryTapped(man::kShoes);
+    advance(0.6);
+    Sidebar* bar = wardrobe()->sidebar();
+    const auto items = bar->container->getChildren();
+    ASSERT_EQ(items.size(), 17u) << "sixteen shoes and the no-dress item";
+    EXPECT_EQ(items.front()->getChildByTag(Sidebar::kBackgroundTag), nullptr) << "no backing";
+    engine::AudioEngine::instance().clearCalls();
+    const std::string click = "sfx/common/right side icon click.mp3";
+    tap(centreOf(items.back()));  // the no-dress item, on top
+    EXPECT_EQ(count(effectsPlayed(), click), 1);
+    EXPECT_FALSE(shown(kShoesTag));
+    advance(0.6);
+    tap(centreOf(items[items.size() - 2]));  // shoes 1, just below it
+    EXPECT_EQ(count(effectsPlayed(), click), 2) << "the sidebar's click only";
+    advance(0.6);
+    EXPECT_TRUE(shown(kShoesTag));
+    EXPECT_EQ(worn(kShoesTag), manGarment("shoes", 1));
+}
+
 // --- the hand-over --------------------------------------------------------------------------
 
 TEST_F(ManWardrobeTest, TheHandOverCarriesChildThousandAndALaterVisitTouchesNothingGone) {

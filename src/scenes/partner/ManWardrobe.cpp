@@ -284,7 +284,9 @@ std::shared_ptr<const WardrobeLook> makeLook() {
         hideCapeOn(w);
         removeHandstuffAnimation(w);
     };
-    l.hooks.leave = [](WardrobeLayer& w) { handle(w) = HandstuffHandle{}; };
+    // The handle goes whenever the partner leaves the scene.
+    l.hooks.handOver = [](WardrobeLayer& w) { handle(w) = HandstuffHandle{}; };
+    l.hooks.exit = l.hooks.handOver;
     return look;
 }
 

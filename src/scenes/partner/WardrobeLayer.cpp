@@ -164,10 +164,14 @@ void WardrobeLayer::build() {
 
     Layer* bg = Layer::create();
     background_ = bg;
-    SpriteLayer* picture = SpriteLayer::create(l.background);
-    picture->setAnchorPoint({0, 0});
-    picture->setPosition(0, 0);
-    bg->addChild(picture, 0, kBackgroundPictureTag);
+    if (l.hooks.buildBackground) {
+        l.hooks.buildBackground(*this, bg);
+    } else {
+        SpriteLayer* picture = SpriteLayer::create(l.background);
+        picture->setAnchorPoint({0, 0});
+        picture->setPosition(0, 0);
+        bg->addChild(picture, 0, kBackgroundPictureTag);
+    }
 
     buildModel();
     buildBench();
@@ -346,6 +350,7 @@ CategoryRow WardrobeLayer::row(int bench) const {
 void WardrobeLayer::classOnEnter() {
     const WardrobeLook& l = look();
     leaving_ = false;
+    if (l.hooks.enter) l.hooks.enter(*this);
     if (l.starlight) {
         Layer* holder = Layer::create();
         if (engine::ParticleSystem* stars = engine::ParticleSystem::create(l.starlight->file)) {
@@ -488,7 +493,7 @@ void WardrobeLayer::whenCallScene() {
     // She leaves wearing her last pick, at full colour, with no copy still flying.
     completePendingPick();
     partnerFade().finish();
-    if (look().hooks.leave) look().hooks.leave(*this);
+    if (look().hooks.handOver) look().hooks.handOver(*this);
     engine::RefPtr<SpriteLayer> keep(partner);
     G::AnotherModel.carry(partner);
     partner->removeFromParentAndCleanup(true);
@@ -519,8 +524,8 @@ void WardrobeLayer::toMap() {
 }
 
 void WardrobeLayer::classOnExit() {
-    if (look().hooks.leave) look().hooks.leave(*this);
     engine::TextureCache::instance().removeUnusedTextures();
+    if (look().hooks.exit) look().hooks.exit(*this);
 }
 
 // --- the reset -------------------------------------------------------------------------------

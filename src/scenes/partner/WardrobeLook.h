@@ -16,6 +16,8 @@
 #include "kit/ConfigBench.h"
 #include "scenes/dressing/WardrobePieces.h"
 
+class Layer;
+
 namespace partner_wardrobe {
 
 class WardrobeLayer;
@@ -112,9 +114,14 @@ struct WardrobeHooks {
     std::function<void(WardrobeLayer& wardrobe, int bench)> noDress;
     // After the reset has put the garments back in the defaults.
     std::function<void(WardrobeLayer& wardrobe)> reset;
-    // When the partner leaves the scene: at the hand-over (before the partner is taken
-    // out) and when the wardrobe leaves the stage.
-    std::function<void(WardrobeLayer& wardrobe)> leave;
+    // Fills the background layer behind the partner (an animated room); without it the
+    // background is a sprite layer of the look's picture at the origin.
+    std::function<void(WardrobeLayer& wardrobe, Layer* background)> buildBackground;
+    // First thing at every entry, and last thing when the wardrobe leaves the stage.
+    std::function<void(WardrobeLayer& wardrobe)> enter;
+    std::function<void(WardrobeLayer& wardrobe)> exit;
+    // At the hand-over, before the partner is taken out of the scene.
+    std::function<void(WardrobeLayer& wardrobe)> handOver;
 };
 
 struct WardrobeLook {
