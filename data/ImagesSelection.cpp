@@ -1,4 +1,5 @@
-// images.selection: the character choice's window pieces, portraits and name plates.
+// images.selection: the character choice's window pieces, portraits and name plates,
+// and the wheel chooser's riding girls.
 
 #include "RecordMaker.h"
 #include "core/Database.h"
@@ -32,6 +33,8 @@ void buildImagesSelection() {
     series("big", "images/selection/big/%d.png", G::iOSValue(120, 120, 184),
            G::iOSValue(200, 260, 220), 400, 500);
     series("brand", "images/selection/brand/%d.png", wx + 40, wy - 40, 200, 60);
+    // The girls who ride the wheel chooser's Ferris wheel; it places them itself.
+    series("characters", "images/selection/characters/wheel/%d.png", 0, 0, 201, 200);
 
     addRecord(selection, "background", 0, 0, G::iOSValue(640, 640, 768),
               G::iOSValue(960, 1136, 1024),

@@ -36,12 +36,18 @@ inline constexpr const char* kSceneShow = "scene_show";
 // The loading scene's module; the scene it makes reports itself as "scene_loading".
 inline constexpr const char* kSceneLoading = "loadings/OMU/scene_loading";
 inline constexpr const char* kSceneLoadingName = "scene_loading";
+// The card chooser whose cards open the station overlay, and the test scene under the
+// same overlay (alternative scenes, not loaded by the start-up).
+inline constexpr const char* kSceneCharactor4 = "scene_charactor4";
+inline constexpr const char* kSceneTest = "scene_test";
 
 // Tables and class modules.
 inline constexpr const char* kConfigPreload = "config_preload";
 inline constexpr const char* kConfigMenu = "config_menu";
 // The second choice layout table G::selection1.
 inline constexpr const char* kDatabaseSelect1 = "database_select1";
+// The other definition of G::selection1, from the pictures under "images/selection1/".
+inline constexpr const char* kDatabaseSelect2 = "database_select2";
 inline constexpr const char* kConfigBench = "config_bench";
 // The turning circle of partners that `scene_characters` holds.
 inline constexpr const char* kConfigCharactersRevolver = "config_charactersrevolver";
