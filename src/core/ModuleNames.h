@@ -12,6 +12,8 @@ inline constexpr const char* kSceneCharacters8 = "scene_characters8";
 // The list chooser for the girl; start-up never loads it.
 inline constexpr const char* kSceneCharacters9 = "scene_characters9";
 inline constexpr const char* kSceneCharacters14 = "scene_characters14";
+// The bouncing-model partner chooser; start-up never loads it.
+inline constexpr const char* kSceneCharacters7 = "scene_characters7";
 // The window board; start-up never loads it.
 inline constexpr const char* kSceneCharacters13 = "scene_characters13";
 // The tray choosers (alternative scenes, not loaded by the start-up).

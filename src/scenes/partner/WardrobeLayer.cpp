@@ -60,6 +60,44 @@ const WardrobeCategory* WardrobeLook::category(int bench) const {
 
 // --- the default outfit and the model ------------------------------------------------------
 
+WardrobeCategory categoryRow(const char* dataKey, int tag, int z, int lastId,
+                             PerModel<int> defaultId, PerModel<bool> shownAtStart,
+                             NoDressRule noDress, SparkleKind sparkle, engine::Vec2 sparkleOffset) {
+    WardrobeCategory c;
+    c.dataKey = dataKey;
+    c.tag = tag;
+    c.z = z;
+    c.lastId = lastId;
+    c.defaultId = std::move(defaultId);
+    c.shownAtStart = std::move(shownAtStart);
+    c.noDress = noDress;
+    c.sparkle = sparkle;
+    c.sparkleOffset = sparkleOffset;
+    return c;
+}
+
+void readCategoryData(WardrobeLook& look) {
+    const data::Table& table = database::images[look.dataKey];
+    for (WardrobeCategory& c : look.categories) {
+        const data::Table& record = table["clothes_layer"][c.dataKey][1];
+        c.at = {record.number("x"), record.number("y")};
+        c.format = record.text("format");
+        c.iconFormat = table["icon"][c.dataKey][1].text("format");
+    }
+}
+
+void createPartnerLayer(const std::string& module,
+                        const std::function<std::shared_ptr<const WardrobeLook>()>& makeLook,
+                        int model, SpriteLayer* layer) {
+    WardrobeLayer* running = runningWardrobe();
+    if (running && running->look().name == module) {
+        createModelLayer(running->look(), running->defaults(), layer);
+        return;
+    }
+    std::shared_ptr<const WardrobeLook> look = makeLook();
+    createModelLayer(*look, configDefaultTable(*look, model), layer);
+}
+
 DefaultOutfit configDefaultTable(const WardrobeLook& look, int model) {
     DefaultOutfit outfit;
     const int index = modelIndex(look, model);
@@ -457,6 +495,7 @@ void WardrobeLayer::whenCallScene() {
     // She leaves wearing her last pick, at full colour, with no copy still flying.
     completePendingPick();
     partnerFade().finish();
+    if (look().hooks.handOver) look().hooks.handOver(*this);
     engine::RefPtr<SpriteLayer> keep(partner);
     G::AnotherModel.carry(partner);
     partner->removeFromParentAndCleanup(true);

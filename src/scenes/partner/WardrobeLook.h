@@ -122,6 +122,8 @@ struct WardrobeHooks {
     // First thing at every entry, and last thing when the wardrobe leaves the stage.
     std::function<void(WardrobeLayer& wardrobe)> enter;
     std::function<void(WardrobeLayer& wardrobe)> exit;
+    // At the hand-over, before the partner is taken out of the scene.
+    std::function<void(WardrobeLayer& wardrobe)> handOver;
 };
 
 struct WardrobeLook {
