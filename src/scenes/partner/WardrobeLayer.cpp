@@ -98,14 +98,16 @@ void createPartnerLayer(const std::string& module,
     createModelLayer(*look, configDefaultTable(*look, model), layer);
 }
 
-DefaultOutfit configDefaultTable(const WardrobeLook& look, int model) {
+DefaultOutfit configDefaultTable(const WardrobeLook& look, int model, std::optional<int> flag) {
     DefaultOutfit outfit;
     const int index = modelIndex(look, model);
     outfit.model = index + 1;
+    const bool flagIsOne = flag == 1;
     for (const WardrobeCategory& c : look.categories) {
         DefaultGarment g;
         for (int id : c.defaultId) g.picture.push_back(numberedPath(c.format, id));
-        g.visible = ofModel(c.shownAtStart, index, false);
+        g.visible = c.shownWhenFlagIsOne ? flagIsOne == *c.shownWhenFlagIsOne
+                                         : ofModel(c.shownAtStart, index, false);
         if (c.noDress == NoDressRule::ShowDefault) g.number = c.defaultId;
         outfit.garments.push_back(std::move(g));
     }
@@ -150,16 +152,25 @@ WardrobeLayer::WardrobeLayer(std::shared_ptr<const WardrobeLook> look,
     : look_(std::move(look)), run_(std::move(run)) {}
 
 WardrobeLayer* WardrobeLayer::create(std::shared_ptr<const WardrobeLook> look,
-                                     std::shared_ptr<WardrobeRun> run) {
+                                     std::shared_ptr<WardrobeRun> run, std::optional<int> flag) {
     auto* layer = new WardrobeLayer(std::move(look), std::move(run));
-    layer->build();
+    layer->build(flag);
     return layer;
 }
 
-void WardrobeLayer::build() {
+void WardrobeLayer::keepDefaults(DefaultOutfit outfit) {
+    default_ = std::move(outfit);
+    run().defaults = default_;
+}
+
+void WardrobeLayer::setModelId(int model) {
+    modelId_ = model;
+}
+
+void WardrobeLayer::build(std::optional<int> flag) {
     const WardrobeLook& l = look();
     modelId_ = l.hooks.chooseModel ? l.hooks.chooseModel(*this) : G::partnerId;
-    default_ = configDefaultTable(l, modelId_);
+    keepDefaults(configDefaultTable(l, modelId_, flag));
     modelId_ = default_.model;
     G::DressupMan = true;
 
@@ -201,6 +212,7 @@ void WardrobeLayer::build() {
         blink_ = emitter;
     }
     enableKeypadHandling(true);
+    if (l.hooks.built) l.hooks.built(*this);
 }
 
 void WardrobeLayer::buildModel() {
@@ -342,7 +354,7 @@ CategoryRow WardrobeLayer::row(int bench) const {
     r.format = c->format;
     r.tag = c->tag;
     if (c->noDress == NoDressRule::ShowDefault)
-        r.defaultId = ofModel(c->defaultId, modelId_ - 1, 1);
+        r.defaultId = ofModel(c->noDressId.empty() ? c->defaultId : c->noDressId, modelId_ - 1, 1);
     return r;
 }
 
@@ -561,11 +573,16 @@ WardrobeLayer* runningWardrobe() {
 }
 
 shell::SceneModule wardrobeModule(std::shared_ptr<const WardrobeLook> look) {
-    auto run = std::make_shared<WardrobeRun>();
-    return shell::SceneModule{[look, run](const shell::SceneArgs&) {
-        // The argument is not read: the look chooses the model.
+    return wardrobeModule(std::move(look), std::make_shared<WardrobeRun>());
+}
+
+shell::SceneModule wardrobeModule(std::shared_ptr<const WardrobeLook> look,
+                                  std::shared_ptr<WardrobeRun> run) {
+    return shell::SceneModule{[look, run](const shell::SceneArgs& args) {
+        // The look chooses the model; the girl's number is only the outfit's visibility
+        // flag, which most looks do not read.
         engine::Scene* scene = engine::Scene::create();
-        scene->addChild(WardrobeLayer::create(look, run));
+        scene->addChild(WardrobeLayer::create(look, run, args.characterId));
         return scene;
     }};
 }

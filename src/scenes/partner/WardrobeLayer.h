@@ -37,21 +37,11 @@ class GreyFade;
 
 namespace partner_wardrobe {
 
-// The default outfit table of one model number: the pictures of every model, and the
-// visibility for the model it was built for.
-struct DefaultGarment {
-    PerModel<std::string> picture;  // per model
-    bool visible = false;
-    std::optional<PerModel<int>> number;  // the default ids (no-dress shows the default)
-};
-struct DefaultOutfit {
-    int model = 1;
-    std::vector<DefaultGarment> garments;  // _1 to _n, in bench order
-    const DefaultGarment& field(int n) const { return garments.at(n - 1); }
-};
-
-// The default outfit table of the look for a model number (out of range: model 1, logged).
-DefaultOutfit configDefaultTable(const WardrobeLook& look, int model);
+// The default outfit table of the look for a model number (out of range: model 1,
+// logged). The visibility flag decides the garments whose visibility follows it (none
+// given: the flag is unset, which is not 1).
+DefaultOutfit configDefaultTable(const WardrobeLook& look, int model,
+                                 std::optional<int> flag = std::nullopt);
 
 // Fills an empty sprite layer with the look's model: the pieces laid out before the
 // garments, the garment layers in bench order, then the other pieces, each with the
@@ -90,8 +80,10 @@ garment_effects::GreyFade& partnerFade();
 
 class WardrobeLayer : public Layer {
   public:
+    // The flag is create's argument: the default outfit's visibility flag.
     static WardrobeLayer* create(std::shared_ptr<const WardrobeLook> look,
-                                 std::shared_ptr<WardrobeRun> run);
+                                 std::shared_ptr<WardrobeRun> run,
+                                 std::optional<int> flag = std::nullopt);
     std::string className() const override { return "WardrobeLayer"; }
 
     void classOnEnter() override;
@@ -100,6 +92,9 @@ class WardrobeLayer : public Layer {
     const WardrobeLook& look() const { return *look_; }
     WardrobeRun& run() const { return *run_; }
     int modelId() const { return modelId_; }
+    // A new model number for the visit (an entry that reads the partner again); the
+    // partner already built keeps what he wears.
+    void setModelId(int model);
     const DefaultOutfit& defaults() const { return default_; }
 
     Layer* background() const;
@@ -145,7 +140,8 @@ class WardrobeLayer : public Layer {
 
   private:
     WardrobeLayer(std::shared_ptr<const WardrobeLook> look, std::shared_ptr<WardrobeRun> run);
-    void build();
+    void build(std::optional<int> flag);
+    void keepDefaults(DefaultOutfit outfit);
     void buildModel();
     void buildBench();
     void buildSidebar();
@@ -178,6 +174,9 @@ class WardrobeLayer : public Layer {
 // The scene module of a look: each create makes a fresh wardrobe; the run-long state
 // is made with the module, so a fresh start (which loads it again) starts afresh.
 shell::SceneModule wardrobeModule(std::shared_ptr<const WardrobeLook> look);
+// The same with the run-long state given (a module that reads it besides its scenes).
+shell::SceneModule wardrobeModule(std::shared_ptr<const WardrobeLook> look,
+                                  std::shared_ptr<WardrobeRun> run);
 
 // The wardrobe in the running scene, or null.
 WardrobeLayer* runningWardrobe();

@@ -40,11 +40,17 @@ struct WardrobeCategory {
     int lastId = 0;          // the items are numbered 1 to lastId
     PerModel<int> defaultId;
     PerModel<bool> shownAtStart;
+    // Set: the default garment's visibility follows the outfit's visibility flag instead
+    // of shownAtStart, shown when (flag == 1) equals this value.
+    std::optional<bool> shownWhenFlagIsOne;
     NoDressRule noDress = NoDressRule::Hide;
-    double xShift = 0;  // the garment layer stands this far right of its record's x
-    double yShift = 0;  // and this far above its record's y
+    PerModel<int> noDressId;  // the no-dress item's picture per model (empty: defaultId)
+    double xShift = 0;        // the garment layer stands this far right of its record's x
+    double yShift = 0;        // and this far above its record's y
     SparkleKind sparkle = SparkleKind::None;
     engine::Vec2 sparkleOffset;  // for the device class in force
+    // Added to the sparkle point in shares of the garment layer's height (x, y).
+    engine::Vec2 sparkleHeightShare;
     // Items whose sparkle offset differs from the category's, by item id.
     std::vector<std::pair<int, engine::Vec2>> itemSparkleOffsets;
     // Read from the data module when the look is built.
@@ -110,6 +116,8 @@ using LandingStep = std::function<void(WardrobeLayer& wardrobe)>;
 struct WardrobeHooks {
     // The model number a new visit dresses (the partner girl: G::partnerId).
     std::function<int(WardrobeLayer& wardrobe)> chooseModel;
+    // After the root is built (an idle hint over the screen).
+    std::function<void(WardrobeLayer& wardrobe)> built;
     // At a pick's tap, after the cheer count; what it returns runs at the landing.
     std::function<LandingStep(WardrobeLayer& wardrobe, int bench, int item)> atTap;
     // After the no-dress item has shown or hidden its garment.
@@ -215,12 +223,27 @@ struct WardrobeLook {
     const WardrobeCategory* category(int bench) const;
 };
 
+// The default outfit table of one model number: the pictures of every model, and the
+// visibility for the model (or the visibility flag) it was built for.
+struct DefaultGarment {
+    PerModel<std::string> picture;  // per model
+    bool visible = false;
+    std::optional<PerModel<int>> number;  // the default ids (no-dress shows the default)
+};
+struct DefaultOutfit {
+    int model = 1;
+    std::vector<DefaultGarment> garments;  // _1 to _n, in bench order
+    const DefaultGarment& field(int n) const { return garments.at(n - 1); }
+};
+
 // What a partner wardrobe module keeps for the whole run (fresh at each start).
 struct WardrobeRun {
     int itemcount = 0;                 // item picks so far, over every visit
     std::optional<int> lastAccessory;  // the last accessory picked (the girl's `_hand1`)
     int model = 1;                     // the model number kept between visits
-    std::any own;                      // what a look's hooks keep besides
+    // The default outfit computed last in this module (by a visit or its model builder).
+    std::optional<DefaultOutfit> defaults;
+    std::any own;  // what a look's hooks keep besides
 };
 
 }  // namespace partner_wardrobe

@@ -154,7 +154,9 @@ std::function<void()> WardrobeLayer::sparkleFor(int bench, int itemId, SpriteLay
     if (c.sparkle == SparkleKind::Cloth) {
         engine::ParticleSystem* cloth = sparkle(l.clothSparkleTag);
         if (!cloth || cloth->isActive()) return {};
-        const engine::Vec2 at = {p.x + c.sparkleOffset.x, p.y + s.height / 5 + c.sparkleOffset.y};
+        const engine::Vec2 at = {
+            p.x + c.sparkleOffset.x + s.height * c.sparkleHeightShare.x,
+            p.y + s.height / 5 + c.sparkleOffset.y + s.height * c.sparkleHeightShare.y};
         const int tag = l.clothSparkleTag;
         return [self, tag, at] {
             if (WardrobeLayer* w = self.get()) restartAt(w->sparkle(tag), at);
@@ -214,7 +216,8 @@ void WardrobeLayer::noDressPicked(int bench) {
 
 void WardrobeLayer::resetModelCloth(int model) {
     const WardrobeLook& l = look();
-    default_ = configDefaultTable(l, model);
+    // The reset's visibility flag is the model number.
+    keepDefaults(configDefaultTable(l, model, model));
     const int index = default_.model - 1;
     for (int n = 1; n <= l.countCategories(); ++n) {
         const DefaultGarment& d = default_.field(n);
