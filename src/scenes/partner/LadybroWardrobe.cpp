@@ -199,6 +199,12 @@ std::shared_ptr<const WardrobeLook> makeLook() {
 
     l.mapAdKind.clear();
 
+    partner_wardrobe::IdleHint hint;
+    hint.bench = {l.bars.benchBarTag, l.bars.benchBar, 1};
+    hint.sidebar = {l.bars.sidebarBarTag, l.bars.sidebarBar, 0.25};
+    hint.showBench = {l.bars.showBenchButtonTag, l.bars.showBenchButton, 1.5};
+    l.hint = hint;
+
     l.hooks.chooseModel = &chooseModel;
     l.hooks.atTap = &atTap;
     // Every entry reads the partner number again.

@@ -212,7 +212,7 @@ void WardrobeLayer::build(std::optional<int> flag) {
         blink_ = emitter;
     }
     enableKeypadHandling(true);
-    if (l.hooks.built) l.hooks.built(*this);
+    if (l.hint) hint_.build(*this, *l.hint);
 }
 
 void WardrobeLayer::buildModel() {
@@ -373,6 +373,8 @@ void WardrobeLayer::classOnEnter() {
         background()->addChild(holder, l.starlight->z, l.starlight->tag);
     }
     benchIconCanTouch = true;
+    benchOn = true;
+    sidebarSelect = false;
     sound::stopMusic(true);
     sound::playMusic(l.music, true);
     sound::stopAllEffects();
@@ -380,6 +382,7 @@ void WardrobeLayer::classOnEnter() {
     if (!G::isDesktopPlayer)
         scheduleOnce([] { native::AdsPopupManager::sharedManager()->showBannerAd(); },
                      l.bannerDelay);
+    hint_.start(*this);
     // The sidebar waits hidden off the right edge.
     if (Layer* bar = piece(l.bars.sidebarBarTag); bar && sidebar()) {
         const double shift = bar->getContentSize().width + 18;
@@ -463,6 +466,7 @@ void WardrobeLayer::categoryTapped(int bench) {
 void WardrobeLayer::showBench() {
     toggleSidebar(false);
     toggleBench(true);
+    sidebarSelect = false;
     benchIconCanTouch = true;
     sound::playEffect(look().clickSound);
 }
@@ -489,6 +493,7 @@ void WardrobeLayer::toggleBench(bool on) {
     DressBench* b = bench();
     Layer* barPicture = piece(l.bars.benchBarTag);
     if (!b || !barPicture || b->getNumberOfRunningActions() > 0) return;
+    benchOn = on;
     const double half = (barPicture->getContentSize().height + l.benchExtraHeight) / 2;
     const double y0 = G::canvasOrigin.y;
     if (barPicture->getPositionY() == (on ? y0 + half : y0 - half)) return;
@@ -539,6 +544,7 @@ void WardrobeLayer::toMap() {
 
 void WardrobeLayer::classOnExit() {
     engine::TextureCache::instance().removeUnusedTextures();
+    hint_.stop(*this);
     if (look().hooks.exit) look().hooks.exit(*this);
 }
 

@@ -17,6 +17,7 @@
 #include "core/SceneModule.h"
 #include "engine/Geometry.h"
 #include "layers/Layer.h"
+#include "scenes/partner/WardrobeHint.h"
 #include "scenes/partner/WardrobeLook.h"
 
 class DressBench;
@@ -116,7 +117,12 @@ class WardrobeLayer : public Layer {
     void toggleSidebar(bool on);
     void toggleBench(bool on);
     bool benchIconCanTouch = false;
-    int workingCategory = 0;  // the bench position the sidebar holds; 0: none
+    int workingCategory = 0;     // the bench position the sidebar holds; 0: none
+    bool benchOn = true;         // the bench shows (the last bench toggle said so)
+    bool sidebarSelect = false;  // an item was picked since the bench last came back
+
+    // The idle finger hint (built only when the look has one).
+    WardrobeHint& hint() { return hint_; }
 
     // --- picks --------------------------------------------------------------------------
     void reloadSidebar(const CategoryRow& row);
@@ -169,6 +175,7 @@ class WardrobeLayer : public Layer {
     std::function<void(bool leavingNow)> pendingPick_;
     engine::WeakRef<engine::Action> pendingCall_;
     bool leaving_ = false;
+    WardrobeHint hint_;
 };
 
 // The scene module of a look: each create makes a fresh wardrobe; the run-long state

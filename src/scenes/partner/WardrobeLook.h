@@ -7,6 +7,7 @@
 // the rules that belong to it alone.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -108,6 +109,36 @@ struct WristPair {
     double leftDown = 0, rightUp = 0;  // for the device class in force
 };
 
+// One element the idle hint points at: a piece of the root (by tag) whose picture is
+// the stencil, at the piece's centre; the finger stands fingerRise × the piece's height
+// above that centre.
+struct HintTarget {
+    int pieceTag = 0;
+    std::string stencil;
+    double fingerRise = 1;
+};
+
+// The idle finger hint: after a while without a touch the screen dims everywhere but
+// the element to touch next and a finger taps above it. The overlay takes every touch
+// while a hint shows, and only then.
+struct IdleHint {
+    int overlayTag = 223347, overlayZ = 1099;
+    int64_t overlayPriority = 9999999999;
+    int dimmerTag = 223344, dimmerZ = 1099;
+    int dimmerOpacity = 128;
+    double alphaThreshold = 0.5;
+    std::string finger = "menu/other/02.png";
+    int fingerTag = 223346, fingerZ = 1110;
+    double fingerAboveAtBuild = 100;  // above the first stencil, before any showing
+    int idleSeconds = 7;              // the root's idle timer
+    double showSeconds = 3;
+    // The finger's tap: a pause, then it slides down and vanishes, and comes back up.
+    double fingerPause = 0.5, fingerSlide = 0.5, fingerDrop = 80;
+    // While the bench shows; while the sidebar shows and nothing was picked since it
+    // came; after a pick.
+    HintTarget bench, sidebar, showBench;
+};
+
 // What a pick leaves to the landing, half a second later, after the swap, fade and
 // sparkle (a z order, an extra piece).
 using LandingStep = std::function<void(WardrobeLayer& wardrobe)>;
@@ -116,8 +147,6 @@ using LandingStep = std::function<void(WardrobeLayer& wardrobe)>;
 struct WardrobeHooks {
     // The model number a new visit dresses (the partner girl: G::partnerId).
     std::function<int(WardrobeLayer& wardrobe)> chooseModel;
-    // After the root is built (an idle hint over the screen).
-    std::function<void(WardrobeLayer& wardrobe)> built;
     // At a pick's tap, after the cheer count; what it returns runs at the landing.
     std::function<LandingStep(WardrobeLayer& wardrobe, int bench, int item)> atTap;
     // After the no-dress item has shown or hidden its garment.
@@ -215,6 +244,8 @@ struct WardrobeLook {
     std::string resetTitle = "Reset";
     std::string resetMessage = "Are you sure you want to reset and start over?";
     double answerDelay = 0.2;
+
+    std::optional<IdleHint> hint;  // none: no idle hint
 
     WardrobeHooks hooks;
 

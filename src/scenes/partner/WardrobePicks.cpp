@@ -77,6 +77,7 @@ void WardrobeLayer::itemPicked(int bench, int itemId, double x, double y) {
     // the earlier one first.
     completePendingPick();
     bar->isEat = true;
+    sidebarSelect = true;
     if (!l.pickSound.empty()) sound::playEffect(l.pickSound);
     garment_effects::replaceAction(partner, x, y, c->format, itemId, g);
     std::function<void()> lightUp = sparkleFor(bench, itemId, g);
