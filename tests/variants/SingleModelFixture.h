@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../common/ChooserFixture.h"
+#include "engine/Sprite.h"
 #include "scenes/variants/SingleModelChooser.h"
 
 namespace single_model_test {
