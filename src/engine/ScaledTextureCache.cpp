@@ -25,7 +25,7 @@ size_t ScaledTextureCache::bytesOf(const Image& image) {
     return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4;
 }
 
-const Image* ScaledTextureCache::find(const Key& key, const std::function<void(Image&)>& make) {
+const Image* ScaledTextureCache::find(const Key& key, FunctionRef<void(Image&)> make) {
     std::lock_guard lock(mutex_);
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);

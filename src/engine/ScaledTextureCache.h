@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FunctionRef.h"
 #include "engine/Image.h"
 #include "engine/PixelRect.h"
 
@@ -50,7 +51,7 @@ class ScaledTextureCache {
     // The derived picture for the key: the cached one, or one made now by `make` when
     // the texture's rectangle was last asked for the same key; else nullptr (`make` is
     // not called) and the caller works the pixels out itself this time.
-    const Image* find(const Key& key, const std::function<void(Image&)>& make);
+    const Image* find(const Key& key, FunctionRef<void(Image&)> make);
     // Drops the texture's pictures (its destructor calls this).
     void forget(uint64_t texture);
     // Empty, with the default budget: what a fresh process holds.

@@ -33,8 +33,13 @@ Texture2D::Texture2D(Image image, std::string key)
 
 Texture2D::~Texture2D() {
     ScaledTextureCache::instance().forget(serial_);
-    std::lock_guard lock(live().mutex);
-    live().textures.erase(this);
+    {
+        std::lock_guard lock(live().mutex);
+        live().textures.erase(this);
+    }
+    // Pixels that were written (or are about to be) are no longer the file's.
+    if (!sourceFile_.empty() && generation_ == 0 && !pendingWrite_)
+        DecodedPictureCache::instance().keep(sourceFile_, sourceBytes_, std::move(image_));
 }
 
 Texture2D* Texture2D::create(Image image, std::string key) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/DecodedPictureCache.h"
 #include "engine/Geometry.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
@@ -50,6 +51,12 @@ class Texture2D : public Ref {
 
     // The cache key (the path it was loaded from), empty for made pictures.
     const std::string& getKey() const { return key_; }
+    // Decoded from the file at `path` (a full path) holding `file`: when the texture is
+    // freed with its pixels as decoded, they go to the decoded picture cache.
+    void keepPixelsWhenFreed(std::string path, const DecodedPictureCache::Fingerprint& file) {
+        sourceFile_ = std::move(path);
+        sourceBytes_ = file;
+    }
 
     ~Texture2D() override;
 
@@ -72,6 +79,8 @@ class Texture2D : public Ref {
     }
     Image image_;
     std::string key_;
+    std::string sourceFile_;
+    DecodedPictureCache::Fingerprint sourceBytes_;
     bool linear_ = true;
     uint64_t serial_;
     uint64_t generation_ = 0;

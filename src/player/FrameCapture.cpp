@@ -17,7 +17,8 @@ engine::Image captureFrame(double scale) {
     const engine::Size& visible = platform.getVisibleSize();
     int w = std::max(1, static_cast<int>(std::lround(visible.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(visible.height * scale)));
-    engine::Image frame(w, h);
+    // Drawn all over (the clear comes first), so not cleared on the way.
+    engine::Image frame = engine::Image::uninitialized(w, h);
     renderFrame(frame, scale);
     return frame;
 }
