@@ -2,6 +2,7 @@
 // comes back without a decode, with the file's pixels, while the texture cache shows
 // the game what it showed before.
 
+#include "../common/TestNames.h"
 #include "PixelFixture.h"
 #include "engine/DecodedPictureCache.h"
 
@@ -55,6 +56,10 @@ struct ReturnCase {
     const char* logLine;
 };
 
+void PrintTo(const ReturnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DecodedPictureReturn : public DecodedPictures,
                              public ::testing::WithParamInterface<ReturnCase> {};
 
@@ -87,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReturnCase{"Rewritten", "green", false, 0xff00ff00u, ""},
                       ReturnCase{"Broken", "broken", false, 0, "broken file: a.png"},
                       ReturnCase{"Removed", "", true, 0, "missing file: a.png"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::ByCaseName{});
 
 TEST_F(DecodedPictures, WrittenPixelsAreNotTheFilesAndAreNotKept) {
     writePng("a.png", solid(4, 4, {255, 0, 0, 255}));
