@@ -75,8 +75,7 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentTransform, doub
         Node::visit(renderer, parentTransform, parentAlpha);
         return;
     }
-    Image& target = soft->target();
-    ScratchLease scratch(target.width(), target.height());
+    ScratchLease scratch(soft->targetWidth(), soft->targetHeight());
     // The content, drawn apart over a clear picture of the target's size.
     Image& content = scratch.content();
     PixelRect drawn;

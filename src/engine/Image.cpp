@@ -53,6 +53,15 @@ Image Image::uninitialized(int width, int height) {
     return image;
 }
 
+bool allOpaque(const Image& image) {
+    if (image.empty()) return false;
+    const uint32_t* p = image.data();
+    const size_t n = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+    uint32_t all = 0xff000000u;
+    for (size_t i = 0; i < n; ++i) all &= p[i];
+    return all == 0xff000000u;
+}
+
 void Image::reshape(int width, int height) {
     if (width == width_ && height == height_) return;
     if (!setSize(width, height)) {

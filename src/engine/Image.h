@@ -47,6 +47,10 @@ struct UninitializedAllocator : std::allocator<T> {
     }
 };
 
+class Image;
+// Whether every pixel of the picture has full alpha (false for an empty one).
+bool allOpaque(const Image& image);
+
 class Image {
   public:
     // Limits of any picture: a side of at most kMaxSide pixels and at most kMaxPixels

@@ -59,6 +59,15 @@ const Image* ScaledTextureCache::find(const Key& key, FunctionRef<void(Image&)> 
     return &entries_.front().picture;
 }
 
+bool ScaledTextureCache::isOpaque(const Key& key) {
+    std::lock_guard lock(mutex_);
+    auto it = index_.find(key);
+    if (it == index_.end()) return false;
+    Entry& entry = *it->second;
+    if (entry.opaque < 0) entry.opaque = allOpaque(entry.picture) ? 1 : 0;
+    return entry.opaque == 1;
+}
+
 void ScaledTextureCache::evictPast(size_t budget) {
     // The newest picture stays: it is about to be drawn.
     while (bytes_ > budget && entries_.size() > 1) {

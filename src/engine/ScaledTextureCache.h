@@ -52,6 +52,9 @@ class ScaledTextureCache {
     // the texture's rectangle was last asked for the same key; else nullptr (`make` is
     // not called) and the caller works the pixels out itself this time.
     const Image* find(const Key& key, FunctionRef<void(Image&)> make);
+    // Whether the kept picture of the key is opaque all over (worked out once); false
+    // when none is kept.
+    bool isOpaque(const Key& key);
     // Drops the texture's pictures (its destructor calls this).
     void forget(uint64_t texture);
     // Empty, with the default budget: what a fresh process holds.
@@ -67,6 +70,7 @@ class ScaledTextureCache {
     struct Entry {
         Key key;
         Image picture;
+        int8_t opaque = -1;  // not worked out yet
     };
 
     void evictPast(size_t budget);

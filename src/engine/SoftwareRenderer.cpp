@@ -182,7 +182,9 @@ SoftwareRenderer::SoftwareRenderer(Image& target, const Affine& view)
     clips_.push({0, 0, target_.width(), target_.height()});
 }
 
-SoftwareRenderer::~SoftwareRenderer() = default;
+SoftwareRenderer::~SoftwareRenderer() {
+    settleClear();  // nothing drawn: the frame is the clear colour
+}
 
 Affine SoftwareRenderer::flipView(int pixelsHigh, double scale) {
     return Affine{scale, 0, 0, -scale, 0, static_cast<double>(pixelsHigh)};
@@ -200,17 +202,38 @@ void SoftwareRenderer::popClipRect() {
     clips_.pop();
 }
 
+void SoftwareRenderer::fillAll(uint32_t pixel) {
+    if (!dst_) return;
+    pixman_color_t c{static_cast<uint16_t>(((pixel >> 16) & 0xff) * 257),
+                     static_cast<uint16_t>(((pixel >> 8) & 0xff) * 257),
+                     static_cast<uint16_t>((pixel & 0xff) * 257),
+                     static_cast<uint16_t>((pixel >> 24) * 257)};
+    // 32-bit boxes: 16-bit rectangles wrap past 32767 px.
+    pixman_box32_t all{0, 0, target_.width(), target_.height()};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &all);
+}
+
 void SoftwareRenderer::clear(uint32_t pixel) {
-    if (dst_) {
-        pixman_color_t c{static_cast<uint16_t>(((pixel >> 16) & 0xff) * 257),
-                         static_cast<uint16_t>(((pixel >> 8) & 0xff) * 257),
-                         static_cast<uint16_t>((pixel & 0xff) * 257),
-                         static_cast<uint16_t>((pixel >> 24) * 257)};
-        // 32-bit boxes: 16-bit rectangles wrap past 32767 px.
-        pixman_box32_t all{0, 0, target_.width(), target_.height()};
-        pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &all);
-    }
+    fillAll(pixel);
     damaged({0, 0, target_.width(), target_.height()});
+}
+
+void SoftwareRenderer::clearUnlessCovered(uint32_t pixel) {
+    if (!dst_) return;
+    pendingClear_ = true;
+    clearSkipped_ = false;
+    clearPixel_ = pixel;
+    damaged({0, 0, target_.width(), target_.height()});
+}
+
+void SoftwareRenderer::beforeDraw(const PixelRect& box, bool opaqueSource) {
+    if (!pendingClear_) return;
+    if (opaqueSource && box == PixelRect{0, 0, target_.width(), target_.height()}) {
+        pendingClear_ = false;
+        clearSkipped_ = true;
+        return;
+    }
+    settleClear();
 }
 
 void SoftwareRenderer::fillRect(const Affine& transform, const Size& size, const Color3& color,
@@ -222,7 +245,9 @@ void SoftwareRenderer::fillRect(const Affine& transform, const Size& size, const
     alpha = std::min(alpha, 1.0);
     pixman_color_t c =
         colorOf(color.r / 255.0 * alpha, color.g / 255.0 * alpha, color.b / 255.0 * alpha, alpha);
-    if (std::fabs(dev.b) < 1e-12 && std::fabs(dev.c) < 1e-12) {
+    const bool axisAligned = std::fabs(dev.b) < 1e-12 && std::fabs(dev.c) < 1e-12;
+    beforeDraw(r, axisAligned && alpha >= 1.0);
+    if (axisAligned) {
         pixman_box32_t box{r.x0, r.y0, r.x1, r.y1};
         pixman_image_fill_boxes(PIXMAN_OP_OVER, dst_, &c, 1, &box);
         damaged(r);
@@ -315,6 +340,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
 
     int srcX = box.x0, srcY = box.y0;
+    const Image* landedFrom = nullptr;  // the kept picture drawn from, if any
     if (plainCopy) {
         srcX += static_cast<int>(std::lround(toTexel.tx)) - shiftX;
         srcY += static_cast<int>(std::lround(toTexel.ty)) - shiftY;
@@ -347,6 +373,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                 pixman_image_unref(to);
             });
             if (landed) {
+                landedFrom = landed;
                 src = views.whole(*landed, PixmanViews::Use::Plain);
                 srcX = box.x0 - whole.x0, srcY = box.y0 - whole.y0;
                 plainCopy = true;
@@ -359,6 +386,17 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         alpha < 1.0 ? views.solidMask(static_cast<uint8_t>(colorOf(0, 0, 0, alpha).alpha >> 8))
                     : nullptr;
 
+    if (pendingClear_) {
+        // Opaque all over the box: an untransformed copy or fill of opaque texels, each
+        // pixel of the box reading one inside the source.
+        const bool overOrSource = *op == PIXMAN_OP_OVER || *op == PIXMAN_OP_SRC;
+        const bool inside = srcX >= 0 && srcY >= 0 &&
+                            srcX + box.width() <= pixman_image_get_width(src) &&
+                            srcY + box.height() <= pixman_image_get_height(src);
+        const bool covers = direct && overOrSource && !mask && plainCopy && inside &&
+                            box == PixelRect{0, 0, target_.width(), target_.height()};
+        beforeDraw(box, covers && (landedFrom ? cache.isOpaque(key) : quad.texture->isOpaque()));
+    }
     if (direct) {
         pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
                                  box.width(), box.height());
@@ -390,6 +428,7 @@ void SoftwareRenderer::compositeOver(const Image& layer, const PixelRect& area) 
     if (!dst_ || layer.width() != target_.width() || layer.height() != target_.height()) return;
     PixelRect r = area.intersect(clip());
     if (r.empty()) return;
+    settleClear();
     pixman_image_t* src = PixmanViews::forThisThread().whole(layer, PixmanViews::Use::Plain);
     pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst_, r.x0, r.y0, 0, 0, r.x0, r.y0,
                              r.width(), r.height());

@@ -48,8 +48,19 @@ class SoftwareRenderer : public Renderer {
     void compositeOver(const Image& layer, const PixelRect& area);
     // Fills the whole target (no clip, no blending).
     void clear(uint32_t pixel);
+    // The same clear, left out when the first draw covers the whole target with opaque
+    // pixels (a scene's background): the pixels are the same, one pass fewer. Until
+    // then the target's pixels are not to be read.
+    void clearUnlessCovered(uint32_t pixel);
+    // Whether the first draw covered the target, so that the clear was left out.
+    bool clearSkipped() const { return clearSkipped_; }
 
-    Image& target() { return target_; }
+    Image& target() {
+        settleClear();
+        return target_;
+    }
+    int targetWidth() const { return target_.width(); }
+    int targetHeight() const { return target_.height(); }
     const Affine& view() const { return view_; }
     const PixelRect& clip() const { return clips_.top(); }
     // The pixels a box from (0,0) to size covers under a transform, within the clip.
@@ -87,6 +98,17 @@ class SoftwareRenderer : public Renderer {
         size_t size_ = 0;
     };
 
+    // Before a draw that does not cover the target opaquely: the clear, if still owed.
+    void settleClear() {
+        if (!pendingClear_) return;
+        pendingClear_ = false;
+        fillAll(clearPixel_);  // its damage was told when it was asked for
+    }
+    void fillAll(uint32_t pixel);
+    // Before a draw: whether it covers the whole target with opaque pixels, given that
+    // it writes `box` with a source that is opaque or not.
+    void beforeDraw(const PixelRect& box, bool opaqueSource);
+
     void damaged(const PixelRect& r) {
         if (damage_ && !r.empty()) damage_(r);
     }
@@ -95,6 +117,8 @@ class SoftwareRenderer : public Renderer {
     Affine view_;
     pixman_image_t* dst_ = nullptr;
     ClipStack clips_;
+    bool pendingClear_ = false, clearSkipped_ = false;
+    uint32_t clearPixel_ = 0;
     std::function<void(const PixelRect&)> damage_;
 };
 

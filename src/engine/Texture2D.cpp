@@ -58,6 +58,15 @@ void Texture2D::dropPendingWrite(const void* owner) {
     pendingOwner_ = nullptr;
 }
 
+bool Texture2D::isOpaque() const {
+    const Image& pixels = image();  // a pending write first
+    if (opaqueGeneration_ != generation_) {
+        opaqueGeneration_ = generation_;
+        opaque_ = allOpaque(pixels);
+    }
+    return opaque_;
+}
+
 Texture2D::LiveTotals Texture2D::liveTotals() {
     std::lock_guard lock(live().mutex);
     LiveTotals totals;

@@ -45,6 +45,8 @@ class Texture2D : public Ref {
     void setPendingWrite(const void* owner, std::function<void()> write);
     // Forgets the owner's pending write without running it.
     void dropPendingWrite(const void* owner);
+    // Whether every pixel is opaque (worked out once for each generation of the pixels).
+    bool isOpaque() const;
     // Never the same for two textures of a run, unlike their addresses.
     uint64_t serial() const { return serial_; }
     uint64_t generation() const { return generation_; }
@@ -84,6 +86,8 @@ class Texture2D : public Ref {
     bool linear_ = true;
     uint64_t serial_;
     uint64_t generation_ = 0;
+    mutable uint64_t opaqueGeneration_ = UINT64_MAX;  // none worked out yet
+    mutable bool opaque_ = false;
     mutable std::function<void()> pendingWrite_;
     mutable const void* pendingOwner_ = nullptr;
 };

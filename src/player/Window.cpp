@@ -182,9 +182,11 @@ int runWindow(const Options& options) {
             pending -= interval;
         }
 
-        frame.fill(0xff000000u);
-        engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(dh));
-        director.render(renderer);
+        {
+            engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(dh));
+            renderer.clearUnlessCovered(0xff000000u);
+            director.render(renderer);
+        }  // the renderer owes the clear until it ends, when nothing was drawn
         SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.strideBytes());
         SDL_RenderClear(sdl.renderer);
         SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
