@@ -18,7 +18,9 @@
 
 #include "AllocationCount.h"
 #include "BenchGame.h"
+#include "engine/PngCodec.h"
 #include "engine/SoftwareRenderer.h"
+#include "native/NativeHost.h"
 #include "player/FrameCapture.h"
 
 namespace {
@@ -30,10 +32,13 @@ using bench::kDevices;
 
 struct SceneMoment {
     const char* name;
-    const char* firstScene;  // "" for the home screen
-    const char* script;      // what leads to the moment
-    double from;             // simulated seconds at the first measured step
-    int steps;               // steps measured (the scene's moment lasts at least that long)
+    const char* firstScene;   // "" for the home screen
+    const char* script;       // what leads to the moment
+    double from;              // simulated seconds at the first measured step
+    int steps;                // steps measured (the scene's moment lasts at least that long)
+    const char* shows = "";   // a line the run has written by then, when the moment needs it
+    const char* absent = "";  // and one it must not have written
+    bool feed = false;        // the cross-promotion feed is served
 };
 
 // Home's Play (tag 10) starts the cross-fade into the loading scene about 2.2 s later;
@@ -48,7 +53,34 @@ constexpr SceneMoment kMoments[] = {
     {"makeup", "scene_makeup", "", 3.0, 60},
     {"dress", "scene_dress", "", 3.0, 60},
     {"show", "scene_show", "", 3.0, 60},
+    // Home's more-games button (tag 3) opens the popup over the home screen once the
+    // feed is in; its opening zoom is over a second later.
+    {"moregames", "", "at 3 tap-tag 3\n", 4.5, 60, "MoreGamesButton",
+     "native alert: \"More Games\"", true},
 };
+
+// The feed of two apps and their icons, answered at once in place of the network.
+constexpr const char* kFeedUrl = "http://feed.example/feed?app=1";
+
+native::HttpReply feedReply(const std::string& url) {
+    static const std::string icon = [] {
+        engine::Image image(170, 170);
+        image.fill(engine::premultipliedPixel(230, 30, 30, 255));
+        return *engine::encodePng(image);
+    }();
+    auto endsWith = [&](const std::string& tail) {
+        return url.size() >= tail.size() &&
+               url.compare(url.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endsWith("/feed?app=1&format=json"))
+        return {true, 200,
+                R"({"apps": [{"name": "Alpha", "icon": "http://feed.example/icons/alpha.png",)"
+                R"( "url": "https://example.com/alpha"}, {"name": "Beta", "icon":)"
+                R"( "http://feed.example/icons/beta.png", "url": "https://example.com/beta"}]})",
+                "Content-Type: application/json\r\n"};
+    if (endsWith(".png")) return {true, 200, icon, "Content-Type: image/png\r\n"};
+    return {true, 404, "", ""};
+}
 
 // The floor's source: a picture of the frame's size with soft alpha, so OVER does
 // the work it does for real art.
@@ -62,7 +94,14 @@ engine::Image floorSource(int w, int h) {
 }
 
 void BM_SceneFrame(benchmark::State& state, const Device& device, const SceneMoment& moment) {
-    bench::Game game(device, moment.firstScene, moment.script, moment.from);
+    bench::Extras extras;
+    if (moment.feed) extras = {kFeedUrl, feedReply};
+    bench::Game game(device, moment.firstScene, moment.script, moment.from, extras);
+    if ((*moment.shows && !game.logged(moment.shows)) ||
+        (*moment.absent && game.logged(moment.absent))) {
+        state.SkipWithError("the run did not reach the moment");
+        return;
+    }
     const int w = static_cast<int>(device.frame.width), h = static_cast<int>(device.frame.height);
     engine::Image frame(w, h);
     engine::Image source = floorSource(w, h);
