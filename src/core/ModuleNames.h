@@ -43,6 +43,8 @@ inline constexpr const char* kSceneDressLadybro = "scene_dress_ladybro";
 // The child partner's wardrobe; no scene leads to it and start-up never loads it.
 inline constexpr const char* kSceneDressChild = "scene_dress_child";
 inline constexpr const char* kSceneShow = "scene_show";
+// The one-girl chooser with arrows; start-up never loads it.
+inline constexpr const char* kSceneSelection2 = "scene_selection2";
 // The nail station (an alternative scene, not loaded by the start-up).
 inline constexpr const char* kSceneHandmakeup = "scene_handmakeup";
 // The loading scene's module; the scene it makes reports itself as "scene_loading".
