@@ -82,6 +82,11 @@ struct Expected {
     bool partnerShown;
 };
 
+// A failing case names itself in the test output.
+void PrintTo(const Expected& e, std::ostream* out) {
+    *out << e.name;
+}
+
 const Expected kExpected[] = {
     {"second_iphone4",
      "second",
@@ -331,6 +336,23 @@ TEST_F(EarlierShowTest, ADefaultGirlIsBuiltOnceBlinksAndIsShownAgainOnTheNextVis
         root->menu()->onMap(root->menu());
         step(2);
         EXPECT_EQ(visit()->girl(), girl) << "the same girl, carried";
+    }
+}
+
+TEST_F(EarlierShowTest, ADefaultGirlWearsTheCarriedFaceOnlyOnceTheMakeupStationWasPlayed) {
+    for (const char* variant : {"second", "particles"}) {
+        for (bool makeupPlayed : {false, true}) {
+            SCOPED_TRACE(std::string(variant) + (makeupPlayed ? " after makeup" : ""));
+            startVariant(kIphone5, variant);
+            engine::RefPtr<Layer> station(Layer::create());
+            SpriteLayer* face = makeup_layer::buildMakeupLayer(station.get());
+            G::MakeupLayer.carry(face);
+            station->removeChild(face, true);
+            G::MakupGirl = makeupPlayed;
+            show::ShowLayer* root = visit();
+            EXPECT_EQ(root->girl()->getChildByTag(G::tagLayerMakeup),
+                      makeupPlayed ? face : nullptr);
+        }
     }
 }
 
