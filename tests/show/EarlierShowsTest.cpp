@@ -721,7 +721,7 @@ TEST_F(EarlierShowTest, TheDressPartnerButtonHandsOverOnceAndLeadsToTheVariantsT
     struct Case {
         const char* variant;
         std::string module;
-        std::optional<int> partnerId;
+        std::optional<int> argument;
     };
     for (const Case& c : {Case{"second", "scene_dress_ladybro", 1},
                           Case{"particles", "scene_selection2", std::nullopt}}) {
@@ -761,7 +761,7 @@ TEST_F(EarlierShowTest, TheDressPartnerButtonHandsOverOnceAndLeadsToTheVariantsT
         call.next();
         ASSERT_FALSE(map_test::recorders().scenes.empty());
         EXPECT_EQ(map_test::recorders().scenes.back().module, c.module);
-        EXPECT_EQ(map_test::recorders().scenes.back().args.partnerId, c.partnerId);
+        EXPECT_EQ(map_test::recorders().scenes.back().args.characterId, c.argument);
     }
 }
 

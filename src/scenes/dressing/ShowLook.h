@@ -206,7 +206,8 @@ struct ShowLook {
     double bannerAfter = 2.0;  // 0: asked for as the show enters
 
     // --- ways out ----------------------------------------------------------------------------
-    // The dress-partner button's way: its preload list, the scene and its partner argument.
+    // The dress-partner button's way: its preload list, the scene and the first argument
+    // of its create (handed on as SceneArgs::characterId), if any.
     std::string partnerChoicePreload = "selection";
     std::string partnerChoiceScene = module_names::kSceneCharacters8;
     std::optional<int> partnerChoiceArgument;

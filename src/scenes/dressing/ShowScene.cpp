@@ -282,12 +282,12 @@ void ShowLayer::onDressPartner() {
         p->removeFromParent();
     }
     const std::string scene = look_.partnerChoiceScene;
-    const std::optional<int> partnerId = look_.partnerChoiceArgument;
+    const std::optional<int> argument = look_.partnerChoiceArgument;
     engine::Director::instance().replaceScene(navigation::loadingSceneFor(
         look_.partnerChoicePreload,
-        [scene, partnerId] {
+        [scene, argument] {
             shell::SceneArgs args;
-            args.partnerId = partnerId;
+            args.characterId = argument;
             return shell::createScene(scene, args);
         },
         "TP"));

@@ -31,6 +31,13 @@ ShowLook earlierFrame() {
     return look;
 }
 
+// The second man: his wardrobe's module loaded first, since the start-up loads the
+// man's wardrobe, whose builder would otherwise be the one in force.
+void buildSecondMan(SpriteLayer* layer) {
+    shell::ModuleRegistry::instance().load(module_names::kSceneDressLadybro);
+    // PENDING man_layer::createManLayer(layer);
+}
+
 }  // namespace
 
 const ShowLook& secondShowLook() {
