@@ -32,6 +32,9 @@ inline constexpr const char* kSceneCharcters10Earlier = "scene_charcters10-1";
 inline constexpr const char* kSceneCharacters12 = "scene_characters12";
 inline constexpr const char* kSceneCharacters6 = "scene_characters6";
 inline constexpr const char* kSceneCharacters11 = "scene_characters11";
+// The single-model chooser of the girls, leading to the second man's wardrobe (not
+// loaded by the start-up).
+inline constexpr const char* kSceneSelection2 = "scene_selection2";
 inline constexpr const char* kSceneMap = "scene_map";
 inline constexpr const char* kSceneSpa = "scene_spa";
 inline constexpr const char* kSceneMakeup = "scene_makeup";
@@ -43,8 +46,6 @@ inline constexpr const char* kSceneDressLadybro = "scene_dress_ladybro";
 // The child partner's wardrobe; no scene leads to it and start-up never loads it.
 inline constexpr const char* kSceneDressChild = "scene_dress_child";
 inline constexpr const char* kSceneShow = "scene_show";
-// The one-girl chooser with arrows; start-up never loads it.
-inline constexpr const char* kSceneSelection2 = "scene_selection2";
 // The nail station (an alternative scene, not loaded by the start-up).
 inline constexpr const char* kSceneHandmakeup = "scene_handmakeup";
 // The loading scene's module; the scene it makes reports itself as "scene_loading".
