@@ -5,7 +5,6 @@
 #include "core/ModuleNames.h"
 #include "core/ModuleRegistry.h"
 #include "scenes/dressing/ShowScene.h"
-// PENDING #include "scenes/partner/ManLayer.h"
 
 namespace show {
 
@@ -31,13 +30,6 @@ ShowLook earlierFrame() {
     return look;
 }
 
-// The second man: his wardrobe's module loaded first, since the start-up loads the
-// man's wardrobe, whose builder would otherwise be the one in force.
-void buildSecondMan(SpriteLayer* layer) {
-    shell::ModuleRegistry::instance().load(module_names::kSceneDressLadybro);
-    // PENDING man_layer::createManLayer(layer);
-}
-
 }  // namespace
 
 const ShowLook& secondShowLook() {
@@ -55,7 +47,8 @@ const ShowLook& secondShowLook() {
         l.girl = {{{240, 409}, {228, 534}, {243, 488}}, {0.85, 0.9, 0.95}};
         l.dressedPartner = {{{459, 419}, {476, 565}, {496, 505}}, {0.85, 0.9, 0.95}};
         l.placeholderPartner.position = l.dressedPartner.position;
-        // PENDING l.placeholderBuilder = man_layer::createManLayer;
+        // Until the second man's model builder is in the tree, the live show's
+        // placeholder picture stands in for him.
         l.placeholderShown = false;
         l.partnerChoiceScene = module_names::kSceneDressLadybro;
         l.partnerChoiceArgument = 1;
