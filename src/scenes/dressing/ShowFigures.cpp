@@ -1,6 +1,6 @@
 // The show's two figures: the girl (carried, or a girl in her default outfit) and the
-// partner (carried and dressed, or the placeholder picture), each touched only on its
-// drawn pixels, dragged inside the band, turned round and raised by every touch.
+// partner (carried and dressed, or the look's placeholder), each touched only on its
+// drawn pixels and dragged, inside the band, turned round and raised as the look says.
 
 #include "core/GameState.h"
 #include "core/Log.h"
@@ -49,15 +49,32 @@ void ShowLayer::placePartner() {
     SpriteLayer* partner = G::DressupMan ? takeUp(G::AnotherModel) : nullptr;
     if (G::DressupMan && !partner)
         cclog("scene_show: no dressed partner is carried; the placeholder stands in");
-    const bool dressed = partner != nullptr;
-    if (!partner) {
-        partner = SpriteLayer::create(look_.placeholderPartnerPicture);
-        partner->setVisible(false);
-    } else {
+    dressedPartner_ = partner != nullptr;
+    if (dressedPartner_) {
         partner->setVisible(true);
+        setUpFigure(partner, look_.dressedPartner, look_.backZ, look_.partnerTag);
+        return;
     }
-    setUpFigure(partner, dressed ? look_.dressedPartner : look_.placeholderPartner, look_.backZ,
-                look_.partnerTag);
+    partner = makePlaceholder();
+    setUpFigure(partner, look_.placeholderPartner, look_.backZ, look_.partnerTag);
+    partner->setVisible(look_.placeholderShown);
+    if (!look_.placeholderBuilder && look_.placeholderPartnerPicture.empty()) {
+        // It draws nothing: no pixel of it is ever hit.
+        partner->touchThroughTransparentStrict = false;
+        partner->touchThroughTransparent = true;
+    }
+}
+
+SpriteLayer* ShowLayer::makePlaceholder() {
+    if (look_.placeholderBuilder) {
+        SpriteLayer* model = SpriteLayer::create();
+        auto* build = look_.placeholderBuilder;
+        engine::guarded([build, model] { build(model); });
+        return model;
+    }
+    if (!look_.placeholderPartnerPicture.empty())
+        return SpriteLayer::create(look_.placeholderPartnerPicture);
+    return SpriteLayer::create();
 }
 
 void ShowLayer::setUpFigure(SpriteLayer* figure, const FigurePlace& place, int z, int tag) {
@@ -67,18 +84,23 @@ void ShowLayer::setUpFigure(SpriteLayer* figure, const FigurePlace& place, int z
     figure->setPosition(place.position.pick());
     figure->moveOnTouch = true;
     figure->inside = look_.bandDrag;
-    const engine::WeakRef<ShowLayer> self(this);
-    figure->touchBeganHandler = [self](Layer* sender, double, double) {
-        if (self) self->onFigureTouched(dynamic_cast<SpriteLayer*>(sender));
-    };
+    // A carried figure's handler from its last scene is replaced either way.
+    figure->touchBeganHandler = nullptr;
+    if (look_.mirroring || look_.raiseTouched) {
+        const engine::WeakRef<ShowLayer> self(this);
+        figure->touchBeganHandler = [self](Layer* sender, double, double) {
+            if (self) self->onFigureTouched(dynamic_cast<SpriteLayer*>(sender));
+        };
+    }
     stage_->addChild(figure, z, tag);
     stage_->addToTouchResponders(figure);
-    figure->setTouchPriority(0);
+    if (look_.figurePriority) figure->setTouchPriority(*look_.figurePriority);
 }
 
 void ShowLayer::onFigureTouched(SpriteLayer* figure) {
     if (!figure) return;
     if (look_.mirroring && !G::isAndroid) figure->setScaleX(-figure->getScaleX());
+    if (!look_.raiseTouched) return;
     figure->setLocalZOrder(look_.frontZ);
     SpriteLayer* other = figure == girl() ? partner() : girl();
     if (other) other->setLocalZOrder(look_.backZ);

@@ -4,11 +4,15 @@
 // stage effects, hints, mirroring, the band drag, the partner buttons). The live show
 // reads its look from `show::showLook()`; a variant copies it and sets its differences.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/DevicePickers.h"
+#include "core/ModuleNames.h"
 #include "engine/Geometry.h"
+
+class SpriteLayer;
 
 namespace show {
 
@@ -89,19 +93,57 @@ struct StageEffectsLook {
     PerDevice<engine::Vec2> animationPosition{{320, 568}, {320, 568}, {384, 460}};
 };
 
+// The particle menu below the next-stage button: a button that slides four buttons out to
+// the left, the fourth of which toggles the colour bars at the top of the stage (now and
+// again some seconds later); and the snow that falls over the stage from every entry.
+struct ParticleMenuLook {
+    bool on = false;  // false: no particle menu, no colour bars, no snow
+    PerDevice<engine::Vec2> corner{{530, 106}, {530, 136}, {660, 106}};
+    int menuTag = 200, menuZ = 2;
+    std::string menuPicture = "images/dress/showmenu/1.png";
+    std::string openPicture = "menu/common/close.png";
+    double menuClickInterval = 0;
+    // The slid-out buttons (tags menuTag + 1 ...), button k moving 124 * k to the left.
+    int firstButtonTag = 201, buttonZ = 1;
+    std::vector<std::string> buttonPictures = {
+        "images/dress/showmenu/2.png", "images/dress/showmenu/3.png", "images/dress/showmenu/4.png",
+        "images/dress/showmenu/5.png"};
+    double buttonClickInterval = 1.0;
+    double slideStep = 124, slideSeconds = 0.5, closeEaseRate = 5;
+    // The colour bars: bar i from the pattern, in the stage layer at the canvas's top centre.
+    std::string barPattern = "particles/add/colorBar%d.plist";
+    int bars = 5;
+    int firstBarTag = 2509, barZ = 5;
+    double barsToggleAgainAfter = 12;
+    // The snow: a plain layer in the root, between the buttons and the menu.
+    std::string snowFile = "particles/snow2-ipad.plist";
+    int snowZ = 8;
+    PerDevice<double> snowY{906, 1070, 970};  // x: the visible centre
+};
+
 struct ShowLook {
     StageEffectsLook stage;
+    ParticleMenuLook particleMenu;
 
     // --- tags and z orders ---------------------------------------------------------
     int stageZ = -1000;
     int stagePictureZ = 0;
     int girlTag = 20, partnerTag = 21;
-    int frontZ = 7, backZ = 6;  // the figure touched last is in front
+    // The girl stands at frontZ and the partner at backZ; with raiseTouched the figure
+    // touched last is in front.
+    int frontZ = 7, backZ = 6;
+    bool raiseTouched = true;
     int showPartnerTag = 30, showPartnerZ = 2;
     int dressPartnerTag = 31, dressPartnerZ = 10;
     int nextStageTag = 0, nextStageZ = 10;
     int buttonPriority = 1;
     int menuZ = 1000, menuPriority = 20;
+    // The stage layer's priority on the root: above the buttons' it takes a touch on a
+    // figure that covers a button before the button does.
+    int stagePriority = 0;
+    // The figures' priority in the stage layer; none: a new figure keeps 0 and a
+    // carried one the priority it came with.
+    std::optional<int> figurePriority = 0;
     int hintZ = 1110;
 
     // --- places ----------------------------------------------------------------------
@@ -118,7 +160,15 @@ struct ShowLook {
     // --- pictures (keys of G::menu common, and paths) -----------------------------------
     std::string partnerAddKey = "manadd", partnerBackKey = "manback";
     std::string dressPartnerKey = "mandress", nextStageKey = "showback";
+    // The partner who stands in when none is carried in: the picture, or, when a model
+    // builder is given, an empty model layer that it fills; with neither, an empty layer
+    // that draws nothing and never takes a touch.
     std::string placeholderPartnerPicture = "images/selection/1.png";
+    void (*placeholderBuilder)(SpriteLayer* layer) = nullptr;
+    bool placeholderShown = false;
+    // true: every entry opens with the partner in the shown state, whoever stands there;
+    // false: shown only when a dressed partner was carried in.
+    bool partnerAlwaysShown = false;
     std::string hintBubblePicture = "menu/other/01.png";
     std::string hintFingerPicture = "menu/other/02.png";
 
@@ -145,15 +195,26 @@ struct ShowLook {
     // --- sounds and times ------------------------------------------------------------------
     std::string music = "sfx/bgs/show.mp3";
     std::string beginSound = "sfx/show/1.mp3";
+    // One track per stage; a stage change plays its stage's track only when the first
+    // two differ (empty: the music stays as the entry started it).
+    std::vector<std::string> stageMusic;
     std::string pressSound = "sfx/common/menu-item-click.mp3";
     double showPartnerClickInterval = 1.0;
     double nextStageClickInterval = 1.0;
+    double dressPartnerClickInterval = 0.0;
     double partnerToggleSeconds = 0.5;
-    double bannerAfter = 2.0;
+    double bannerAfter = 2.0;  // 0: asked for as the show enters
 
     // --- ways out ----------------------------------------------------------------------------
+    // The dress-partner button's way: its preload list, the scene and the first argument
+    // of its create (handed on as SceneArgs::characterId), if any.
     std::string partnerChoicePreload = "selection";
+    std::string partnerChoiceScene = module_names::kSceneCharacters8;
+    std::optional<int> partnerChoiceArgument;
     std::string mapPreload = "map";
+    // The menu's backward and forward handlers lead to the girl's dressing station.
+    bool dressOnBackAndForward = false;
+    std::string dressPreload = "dress";
 };
 
 // The live show's look.

@@ -1,7 +1,9 @@
 #include "scenes/dressing/ShowScene.h"
 
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Canvas.h"
 #include "core/Database.h"
@@ -42,11 +44,13 @@ int stageOf(int sceneId, size_t stages) {
 
 }  // namespace
 
-ShowLayer::ShowLayer(const ShowLook& look, std::shared_ptr<ShowRun> run)
-    : look_(look), run_(std::move(run)) {}
+ShowLayer::ShowLayer(const ShowLook& look, std::shared_ptr<ShowRun> run,
+                     std::optional<int> characterId)
+    : look_(look), run_(std::move(run)), characterId_(characterId) {}
 
-ShowLayer* ShowLayer::create(const ShowLook& look, std::shared_ptr<ShowRun> run) {
-    auto* layer = new ShowLayer(look, std::move(run));
+ShowLayer* ShowLayer::create(const ShowLook& look, std::shared_ptr<ShowRun> run,
+                             std::optional<int> characterId) {
+    auto* layer = new ShowLayer(look, std::move(run), characterId);
     layer->build();
     return layer;
 }
@@ -75,6 +79,10 @@ void ShowLayer::build() {
     effects_->addAnimation();
 
     layoutButtons();
+    if (look_.particleMenu.on) {
+        particleMenu_ = std::make_shared<ShowParticleMenu>(look_.particleMenu, this, stage);
+        particleMenu_->build();
+    }
     placeGirl();
     placePartner();
     if (SpriteLayer* g = girl()) {
@@ -83,7 +91,7 @@ void ShowLayer::build() {
 
     addChild(stage, look_.stageZ);
     addToTouchResponders(stage);
-    stage->setTouchPriority(0);
+    stage->setTouchPriority(look_.stagePriority);
     enableKeypadHandling(true);
     enableTouchDispatching(true);
     ButtonLayer::classSettings().defaultTouchSound.reset();
@@ -116,7 +124,7 @@ void ShowLayer::layoutButtons() {
         dressPartner.image = menuPicture(look_.dressPartnerKey);
         dressPartner.visible = false;
         dressPartner.attributes.isTouchEnabled = false;
-        dressPartner.attributes.minClickInterval = 0.0;
+        dressPartner.attributes.minClickInterval = look_.dressPartnerClickInterval;
         dressPartner.attributes.clickHandler = [self](ButtonLayer*) {
             if (self) self->onDressPartner();
         };
@@ -147,6 +155,14 @@ void ShowLayer::buildMenu() {
     menu->onMap = [self](MenuLayer*) {
         if (self) self->leaveForMap();
     };
+    if (look_.dressOnBackAndForward) {
+        menu->onBackward = [self](MenuLayer*) {
+            if (self) self->leaveForDress();
+        };
+        menu->onForward = [self](MenuLayer*) {
+            if (self) self->leaveForDress();
+        };
+    }
     addChild(menu, look_.menuZ);
     addToTouchResponders(menu);
     menu->setTouchPriority(look_.menuPriority);
@@ -157,19 +173,27 @@ void ShowLayer::buildMenu() {
 
 void ShowLayer::classOnEnter() {
     Layer::classOnEnter();
+    if (particleMenu_) particleMenu_->enter();
     effects_->addFireworks();
-    showSecondState_ = look_.partner && G::DressupMan;
+    showSecondState_ = look_.partner && (look_.partnerAlwaysShown || dressedPartner_);
     sound::stopMusic(true);
     sound::playMusic(look_.music, true);
-    palyGuideJudument();
-    const engine::WeakRef<ShowLayer> self(this);
-    touchIntervalCreate([self] {
-        if (self) self->palyGuideJudument();
-    });
+    if (particleMenu_) particleMenu_->addSnow();
+    if (look_.hints) {
+        palyGuideJudument();
+        const engine::WeakRef<ShowLayer> self(this);
+        touchIntervalCreate([self] {
+            if (self) self->palyGuideJudument();
+        });
+    }
     effects_->addStarlight();
-    if (!G::isDesktopPlayer)
-        scheduleOnce([] { native::AdsPopupManager::sharedManager()->showBannerAd(); },
-                     look_.bannerAfter);
+    if (!G::isDesktopPlayer) {
+        if (look_.bannerAfter <= 0)
+            native::AdsPopupManager::sharedManager()->showBannerAd();
+        else
+            scheduleOnce([] { native::AdsPopupManager::sharedManager()->showBannerAd(); },
+                         look_.bannerAfter);
+    }
     playBgSound(G::sceneId);
     if (showSecondState_) {
         if (ButtonLayer* showPartner = button(look_.showPartnerTag))
@@ -191,11 +215,17 @@ void ShowLayer::classOnExit() {
     engine::TextureCache::instance().removeUnusedTextures();
 }
 
-void ShowLayer::playBgSound(int) {
-    if (!run_->isInOnce) return;
-    run_->isInOnce = false;
-    sound::stopAllEffects();
-    sound::playEffect(look_.beginSound, false);
+void ShowLayer::playBgSound(int stage) {
+    if (run_->isInOnce) {
+        run_->isInOnce = false;
+        sound::stopAllEffects();
+        sound::playEffect(look_.beginSound, false);
+    }
+    const std::vector<std::string>& music = look_.stageMusic;
+    if (music.size() >= 2 && music[0] != music[1]) {
+        sound::stopMusic(true);
+        sound::playMusic(music[stageOf(stage, music.size()) - 1], true);
+    }
 }
 
 void ShowLayer::applyStage(int stage) {
@@ -210,14 +240,19 @@ void ShowLayer::onShowPartner() {
     if (!showPartner || !dress) return;
     const double seconds = look_.partnerToggleSeconds;
     const engine::WeakRef<ButtonLayer> dressRef(dress);
+    const engine::WeakRef<ShowLayer> self(this);
+    // A toggle reversed within its time leaves its delayed step undone: the button is
+    // never made touchable while it goes down, nor hidden while it stands out.
+    const int toggle = ++partnerToggles_;
+    auto current = [self, toggle] { return self && self->partnerToggles_ == toggle; };
     if (!showSecondState_) {
         showPartner->setSprite(menuPicture(look_.partnerBackKey));
         showSecondState_ = true;
         dress->setVisible(true);
         dress->runAction(engine::MoveBy::create(seconds, {0, look_.dressPartnerRise}));
         showPartner->scheduleOnce(
-            [dressRef] {
-                if (dressRef) dressRef->isTouchEnabled = true;
+            [dressRef, current] {
+                if (dressRef && current()) dressRef->isTouchEnabled = true;
             },
             seconds);
         if (SpriteLayer* p = partner()) p->setVisible(true);
@@ -227,8 +262,8 @@ void ShowLayer::onShowPartner() {
         dress->isTouchEnabled = false;
         dress->runAction(engine::MoveBy::create(seconds, {0, -look_.dressPartnerRise}));
         showPartner->scheduleOnce(
-            [dressRef] {
-                if (dressRef) dressRef->setVisible(false);
+            [dressRef, current] {
+                if (dressRef && current()) dressRef->setVisible(false);
             },
             seconds);
         if (SpriteLayer* p = partner()) p->setVisible(false);
@@ -238,17 +273,24 @@ void ShowLayer::onShowPartner() {
 
 void ShowLayer::onDressPartner() {
     // A second press during the bounce would hand over a partner already gone.
-    if (handedOver_) return;
-    handedOver_ = true;
-    if (SpriteLayer* g = girl()) G::Model.carry(g);  // she stays on the stage until the end
+    if (!startLeaving()) return;
+    // She stays on the stage until the end; one carry reference, however many trips.
+    if (SpriteLayer* g = girl()) G::Model.carry(g);
     run_->isInOnce = true;
     if (SpriteLayer* p = partner()) {
         G::AnotherModel.carry(p);
         p->removeFromParent();
     }
+    const std::string scene = look_.partnerChoiceScene;
+    const std::optional<int> argument = look_.partnerChoiceArgument;
     engine::Director::instance().replaceScene(navigation::loadingSceneFor(
         look_.partnerChoicePreload,
-        [] { return shell::createScene(module_names::kSceneCharacters8); }, "TP"));
+        [scene, argument] {
+            shell::SceneArgs args;
+            args.characterId = argument;
+            return shell::createScene(scene, args);
+        },
+        "TP"));
 }
 
 void ShowLayer::onNextStage() {
@@ -271,19 +313,42 @@ void ShowLayer::whenCallScene() {
     }
 }
 
+bool ShowLayer::startLeaving() {
+    if (leaving_) return false;
+    leaving_ = true;
+    return true;
+}
+
 void ShowLayer::leaveForMap() {
+    if (!startLeaving()) return;
     whenCallScene();
     engine::Director::instance().replaceScene(navigation::loadingSceneFor(
         look_.mapPreload, [] { return shell::createScene(module_names::kSceneMap); }, ""));
+}
+
+void ShowLayer::leaveForDress() {
+    if (!startLeaving()) return;
+    whenCallScene();
+    const std::optional<int> girl = characterId_;
+    // The carried girl is read when the loading scene goes on, not now.
+    engine::Director::instance().replaceScene(navigation::loadingSceneFor(
+        look_.dressPreload,
+        [girl] {
+            shell::SceneArgs args;
+            args.characterId = girl;
+            args.layerModel = G::Model.get();
+            return shell::createScene(module_names::kSceneDress, args);
+        },
+        ""));
 }
 
 // --- the module ----------------------------------------------------------------------------------
 
 shell::SceneModule showModule(const ShowLook& look) {
     auto run = std::make_shared<ShowRun>();
-    return shell::SceneModule{[&look, run](const shell::SceneArgs&) {
+    return shell::SceneModule{[&look, run](const shell::SceneArgs& args) {
         engine::Scene* scene = engine::Scene::create();
-        scene->addChild(ShowLayer::create(look, run));
+        scene->addChild(ShowLayer::create(look, run, args.characterId));
         return scene;
     }};
 }

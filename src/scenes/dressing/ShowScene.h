@@ -7,6 +7,7 @@
 // (the begin sound still due) is the module's `ShowRun`.
 
 #include <memory>
+#include <optional>
 
 #include "core/SceneModule.h"
 #include "engine/Action.h"
@@ -15,6 +16,7 @@
 #include "layers/MenuLayer.h"
 #include "layers/SpriteLayer.h"
 #include "scenes/dressing/ShowLook.h"
+#include "scenes/dressing/ShowParticleMenu.h"
 #include "scenes/dressing/ShowStage.h"
 
 namespace show {
@@ -28,17 +30,21 @@ struct ShowRun {
 
 class ShowLayer : public Layer {
   public:
-    static ShowLayer* create(const ShowLook& look, std::shared_ptr<ShowRun> run);
+    // `characterId` is only handed on to the dressing station by the menu's backward
+    // and forward handlers.
+    static ShowLayer* create(const ShowLook& look, std::shared_ptr<ShowRun> run,
+                             std::optional<int> characterId = std::nullopt);
 
     void classOnEnter() override;
     void classOnExit() override;
 
-    // The begin sound, once a visit; the stage number changes nothing.
+    // The begin sound, once a visit; the stage's own track when the look's stage music
+    // differs from stage to stage.
     void playBgSound(int stage);
     // The hint for the partner state: set 1 (show the partner) or set 2 (dress her).
     void palyGuideJudument();
-    // The hand-over before the way to the map: the girl stays on the stage, the
-    // partner leaves it; both are named in their carry slots.
+    // The hand-over before the way to the map or the dressing station: the girl stays
+    // on the stage, the partner leaves it; both are named in their carry slots.
     void whenCallScene();
     // Sets the stage picture and the stage's effects.
     void applyStage(int stage);
@@ -49,13 +55,16 @@ class ShowLayer : public Layer {
     SpriteLayer* partner() const;
     bool partnerShown() const { return showSecondState_; }
     const ShowStage& stage() const { return *effects_; }
+    // The particle menu and its colour bars; null when the look has none.
+    const ShowParticleMenu* particleMenu() const { return particleMenu_.get(); }
 
   private:
-    ShowLayer(const ShowLook& look, std::shared_ptr<ShowRun> run);
+    ShowLayer(const ShowLook& look, std::shared_ptr<ShowRun> run, std::optional<int> characterId);
     void build();
     void layoutButtons();
     void placeGirl();
     void placePartner();
+    SpriteLayer* makePlaceholder();
     void setUpFigure(SpriteLayer* figure, const FigurePlace& place, int z, int tag);
     void onFigureTouched(SpriteLayer* figure);
     void buildMenu();
@@ -65,6 +74,9 @@ class ShowLayer : public Layer {
     void onDressPartner();
     void onNextStage();
     void leaveForMap();
+    void leaveForDress();
+    // Marks the scene as leaving; false when an earlier way out already did.
+    bool startLeaving();
 
     void runHint(const HintSet& set, engine::WeakRef<engine::Action>& fingerAction,
                  engine::WeakRef<engine::Action>& bubbleAction);
@@ -78,8 +90,14 @@ class ShowLayer : public Layer {
     engine::WeakRef<Layer> stage_;
     engine::WeakRef<MenuLayer> menu_;
     std::unique_ptr<ShowStage> effects_;
+    std::shared_ptr<ShowParticleMenu> particleMenu_;
+    std::optional<int> characterId_;
     bool showSecondState_ = false;
-    bool handedOver_ = false;  // the dress-partner hand-over has run
+    bool dressedPartner_ = false;  // a dressed partner was carried in
+    // Bumped by every partner toggle, so that a toggle's delayed step left over from the
+    // toggle before it does nothing.
+    int partnerToggles_ = 0;
+    bool leaving_ = false;  // a hand-over and its scene change have run
     engine::WeakRef<engine::Action> fingerAction_, bubbleAction_;    // hint set 1
     engine::WeakRef<engine::Action> fingerAction1_, bubbleAction1_;  // hint set 2
 };

@@ -1,0 +1,112 @@
+// The built program played with each earlier show in place of the live one, from the
+// home screen or the map to the show: the stages stepped through, the partner brought
+// in, the particle menu's colour bars lit, with dumps and a screenshot of each stage.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../player/ManifestPaths.h"
+#include "../player/ScriptRun.h"
+
+namespace {
+
+// On iPhone 5 the show-partner button stands at (585, 439), the dress-partner button
+// 120 above it once the partner was brought in (124 when he was shown at entry), the
+// next-stage button at (585, 315) and the particle menu at (585, 191), its fourth
+// button 496 to the left once open.
+const char* const kSecondScript =
+    R"(# home -> girl -> map -> the second show: the man comes in, the stages
+at 3 tap-tag 10
+at 15 tap-tag 8002
+at 16.5 tap-tag 8002
+at 26 dump scene
+at 26.5 tap-tag 31
+at 34 dump scene
+at 34 dump state
+at 35 screenshot second-stage1.png
+at 35.5 tap 585 439
+at 36.5 screenshot second-partner.png
+at 37 tap 585 315
+at 37.5 screenshot second-stage2.png
+at 38.2 tap 585 315
+at 38.7 screenshot second-stage3.png
+at 39.4 tap 585 315
+at 40 dump state
+at 40.5 dump tree
+)";
+
+const char* const kParticlesScript = R"(# map -> the particle show: the bars lit, the stages
+at 2.5 tap-tag 31
+at 10 dump scene
+at 10 dump state
+at 11 screenshot particles-stage1.png
+at 11.5 tap 585 191
+at 12.5 tap 89 191
+at 14 screenshot particles-bars.png
+at 14.5 tap 585 315
+at 15 screenshot particles-stage2.png
+at 15.5 tap 585 315
+at 16 screenshot particles-stage3.png
+at 16.5 dump state
+at 17 dump tree
+)";
+
+using EarlierShowScript = ScriptRunTest;
+
+void expectShots(const std::filesystem::path& dir, const std::vector<std::string>& shots) {
+    for (const std::string& shot : shots)
+        EXPECT_TRUE(std::filesystem::exists(dir / shot) &&
+                    std::filesystem::file_size(dir / shot) > 0)
+            << shot;
+}
+
+void expectNoMissingFiles(const std::string& out) {
+    for (const std::string& path : manifestPaths("show-earlier.txt"))
+        EXPECT_EQ(out.find("missing file: " + path), std::string::npos) << path;
+}
+
+}  // namespace
+
+TEST_F(EarlierShowScript, TheSecondShowBringsTheManInAndStepsThroughTheStages) {
+    const std::string out = runScript(kSecondScript,
+                                      "--platform ios --variant scene_show=second "
+                                      "--screenshots '" +
+                                          dir.string() + "'");
+    const std::vector<std::string> scenes = linesAfter(out, "scene: ");
+    ASSERT_GE(scenes.size(), 2u) << out;
+    EXPECT_EQ(scenes[0], "scene_map");
+    EXPECT_EQ(scenes[1], "scene_show");
+    EXPECT_EQ(linesAfter(out, "G::sceneId = "), (std::vector<std::string>{"1", "1"}));
+    // The man stands shown behind the girl, the dress-partner button out above its start.
+    EXPECT_NE(out.find("SpriteLayer tag=21 z=5 pos=(476.0,565.0)"), std::string::npos) << out;
+    EXPECT_NE(out.find("SpriteLayer tag=20 z=6 pos=(228.0,534.0)"), std::string::npos);
+    EXPECT_NE(out.find("ButtonLayer tag=31 z=1 pos=(585.0,559.0)"), std::string::npos);
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+    expectShots(
+        dir, {"second-stage1.png", "second-partner.png", "second-stage2.png", "second-stage3.png"});
+    expectNoMissingFiles(out);
+}
+
+TEST_F(EarlierShowScript, TheParticleShowLightsTheColourBarsUnderFallingSnow) {
+    const std::string out = runScript(kParticlesScript,
+                                      "--platform ios --scene scene_map --variant "
+                                      "scene_show=particles --screenshots '" +
+                                          dir.string() + "'");
+    const std::vector<std::string> scenes = linesAfter(out, "scene: ");
+    ASSERT_GE(scenes.size(), 1u) << out;
+    EXPECT_EQ(scenes[0], "scene_show");
+    EXPECT_EQ(linesAfter(out, "G::sceneId = "), (std::vector<std::string>{"1", "3"}));
+    for (int tag = 2509; tag <= 2513; ++tag)
+        EXPECT_NE(out.find("ParticleSystem tag=" + std::to_string(tag) + " z=5 pos=(320.0,1136.0)"),
+                  std::string::npos)
+            << tag;
+    EXPECT_NE(out.find("picture=particles/snow2-ipad.plist"), std::string::npos);
+    // The fourth button stands 496 to the left of the open menu.
+    EXPECT_NE(out.find("ButtonLayer tag=204 z=1 pos=(89.0,191.0)"), std::string::npos) << out;
+    EXPECT_NE(out.find("picture=menu/common/close.png"), std::string::npos);
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+    expectShots(dir, {"particles-stage1.png", "particles-bars.png", "particles-stage2.png",
+                      "particles-stage3.png"});
+    expectNoMissingFiles(out);
+}
