@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "core/NailHandOver.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "kit/Sidebar.h"
@@ -49,6 +50,9 @@ enum Tag : int {
     _tagHLStar = 12,
     _tagPaster = 13,
     _tagDiamond = 16,
+    // The whole-hand sets in the set holder.
+    _tagWLeftPaster = 14,
+    _tagWRightPaster = 15,
     _tagSidebarResetButton = station_sidebar::kRemoveItemTag,
 };
 
@@ -102,6 +106,10 @@ struct Nail {
     }
 };
 
+// A diamond's tag is this plus the diamond counter.
+constexpr int kDiamondTagBase = 300;
+constexpr const char* kDiamondIcons = "hand/icon/diamond/%d.png";
+
 class NailStation : public Layer {
   public:
     // A ready station for the girl; `layerModel` only travels on to the show.
@@ -138,6 +146,30 @@ class NailStation : public Layer {
     void configFingerTools(int fingerTag, SpriteLayer* nailLayer, const std::string& folder);
     void removeToolAction();
     void configHandTool();
+
+    // --- stickers, diamonds and sets (NailDecorations.cpp) ---------------------------
+    void configSidebarForImageReplacing(ToolLayer* tool, int childTag,
+                                        const std::string& iconFormat, int first, int last,
+                                        const std::string& imageFormat, bool removeItem,
+                                        SpriteLayer* nailLayer);
+    void configFaceDecoration(ToolLayer* tool, int childTag, const std::string& iconFormat,
+                              int first, int last, bool removeItem, SpriteLayer* nailLayer);
+    void configSidebarForWholePaster(ToolLayer* tool, const std::string& iconFormat, int first,
+                                     int last, const std::string& imageFormat, bool removeItem);
+    // Takes every diamond off the nail, hides its zone and restarts the counter.
+    void deleteDiamondsOf(SpriteLayer* nailLayer);
+    SpriteLayer* setOf(int whichHand) const;
+    int& setNumber(int whichHand);
+    // The current hand's set, shown when one is chosen.
+    void showSetIfChosen();
+    // The diamond counter, shared by every nail and every visit of the run.
+    static int diamondCounter();
+
+    // --- the reset and the hand-over (NailHandOver.cpp) --------------------------------
+    void askReset();
+    void resetNails();
+    shell::NailHandOver scaleToShow();
+    void goToShow();
     ToolLayer* fingerTool(int page, int n) const;
     ToolLayer* handTool(int page, int n) const;
 
@@ -145,6 +177,7 @@ class NailStation : public Layer {
     Layer* background = nullptr;
     SpriteLayer* model = nullptr;
     SpriteLayer* hand = nullptr;
+    SpriteLayer* setHolder = nullptr;
     SpriteLayer* sidebarBackground = nullptr;
     ButtonLayer* returnButton = nullptr;
     ButtonLayer* changeButton = nullptr;
@@ -187,6 +220,8 @@ class NailStation : public Layer {
     // colour bottle was touched since (set at a brush's pick-up).
     std::optional<int> previousTouchTool;
     bool preTool = false;
+    // The chosen whole-hand set of each hand, 0 for none.
+    int leftSetNum = 0, rightSetNum = 0;
 
   private:
     NailStation() = default;
@@ -195,6 +230,9 @@ class NailStation : public Layer {
     void buildModel();
     void buildHand();
     void buildNails();
+    void buildSets();
+    engine::Rect diamondBounds(const Layer* zone) const;
+    void addDiamond(Layer* zone, int n, int64_t toolPriority);
     void buildButtons();
     void buildBenches();
     void buildSidebar();

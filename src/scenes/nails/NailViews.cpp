@@ -54,6 +54,7 @@ void NailStation::openFinger(int fingerTag) {
     hand->setVisible(false);
     if (engine::Node* closeUp = model->getChildByTag(fingerTag)) closeUp->setVisible(true);
     menu->setVisible(false);
+    if (SpriteLayer* set = setOf(_whichHand)) set->setVisible(false);
 
     toggleSidebar(false);
     handBench->setVisible(false);
@@ -88,6 +89,7 @@ void NailStation::onBackward(int fingerTag, SpriteLayer* nailLayer) {
     scaleOut();
     if (Nail* n = nailOfLayer(nailLayer)) n->finished = true;
     dispalyNail(true);
+    showSetIfChosen();
     _whichFinger.reset();
 }
 
@@ -117,6 +119,9 @@ void NailStation::changeHand() {
     _whichHand = toRight ? _tagRightHand : _tagLeftHand;
     model->setScaleX(toRight ? -1 : 1);
     dispalyNail(true);
+    if (SpriteLayer* other = setOf(toRight ? _tagLeftHand : _tagRightHand))
+        other->setVisible(false);
+    showSetIfChosen();
     changeButton->setSprite(toRight ? "menu/35.png" : "menu/34.png");
     configHandTool();
     toggleSidebar(false);
