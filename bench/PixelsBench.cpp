@@ -1,6 +1,6 @@
 // Pixels: a full iPad frame of 50 sprites of 256 px against pixman compositing the
-// same pictures directly; the transparent share after a stroke against a plain scan
-// of every pixel; one stroke of 100 points.
+// same pictures directly, and against the untransformed floor; the transparent share after a stroke
+// against a plain scan of every pixel; one stroke of 100 points.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -79,6 +79,19 @@ void BM_FrameOfSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfSprites)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+void clearToBlack(pixman_image_t* dst) {
+    pixman_color_t black{0, 0, 0, 0xffff};
+    pixman_box32_t all{0, 0, kFrameW, kFrameH};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &black, 1, &all);
+}
+
+// A picture `side` pixels square, untransformed, centred where the sprite stands.
+void compositeCentred(pixman_image_t* src, pixman_image_t* dst, const Placement& p, int side) {
+    int cx = (p.x + 64) * 2, cy = kFrameH - (p.y + 64) * 2;
+    pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 0, 0, 0, 0, cx - side / 2,
+                             cy - side / 2, side, side);
+}
+
 // The floor: pixman's OVER of the same pictures with the same transforms, no nodes.
 void BM_FrameOfSpritesPixmanOnly(benchmark::State& state) {
     int kind = static_cast<int>(state.range(0));
@@ -104,9 +117,7 @@ void BM_FrameOfSpritesPixmanOnly(benchmark::State& state) {
     std::vector<Placement> where = placements();
     int box = static_cast<int>(kSide * scale * (kind == 2 ? 1.37 : 1.0));
     for (auto _ : state) {
-        pixman_color_t black{0, 0, 0, 0xffff};
-        pixman_rectangle16_t all{0, 0, kFrameW, kFrameH};
-        pixman_image_fill_rectangles(PIXMAN_OP_SRC, dst, &black, 1, &all);
+        clearToBlack(dst);
         for (const Placement& p : where) {
             int cx = (p.x + 64) * 2, cy = kFrameH - (p.y + 64) * 2;
             if (kind != 0) {
@@ -120,8 +131,7 @@ void BM_FrameOfSpritesPixmanOnly(benchmark::State& state) {
                 pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 0, 0, 0, 0,
                                          cx - box / 2, cy - box / 2, box, box);
             } else {
-                pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 0, 0, 0, 0,
-                                         cx - kSide / 2, cy - kSide / 2, kSide, kSide);
+                compositeCentred(src, dst, p, kSide);
             }
         }
         benchmark::DoNotOptimize(frame.data());
@@ -131,6 +141,51 @@ void BM_FrameOfSpritesPixmanOnly(benchmark::State& state) {
     pixman_image_unref(dst);
 }
 BENCHMARK(BM_FrameOfSpritesPixmanOnly)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The untransformed floor: each picture as it lands (scaled or turned once, before the
+// timing) composited over the frame with no transform, in the same boxes.
+void BM_FrameOfSpritesPixmanUntransformed(benchmark::State& state) {
+    int kind = static_cast<int>(state.range(0));
+    double scale = kind == 1 ? 1.3 : 1.0, turn = kind == 2 ? 30 * M_PI / 180 : 0;
+    int box = static_cast<int>(kSide * scale * (kind == 2 ? 1.37 : 1.0));
+    Image landed(box, box);
+    Image& art = const_cast<Image&>(picture()->image());
+    pixman_image_t* src =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, art.data(), art.strideBytes());
+    pixman_image_t* to =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, box, box, landed.data(), landed.strideBytes());
+    double c = std::cos(turn) / scale, s = std::sin(turn) / scale;
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(c);
+    t.matrix[0][1] = pixman_double_to_fixed(s);
+    t.matrix[1][0] = pixman_double_to_fixed(-s);
+    t.matrix[1][1] = pixman_double_to_fixed(c);
+    t.matrix[0][2] = pixman_double_to_fixed(c * -box / 2.0 + s * -box / 2.0 + kSide / 2.0);
+    t.matrix[1][2] = pixman_double_to_fixed(-s * -box / 2.0 + c * -box / 2.0 + kSide / 2.0);
+    pixman_image_set_transform(src, &t);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, to, 0, 0, 0, 0, 0, 0, box, box);
+    pixman_image_unref(src);
+
+    Image frame(kFrameW, kFrameH);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kFrameW, kFrameH, frame.data(),
+                                                   frame.strideBytes());
+    std::vector<Placement> where = placements();
+    for (auto _ : state) {
+        clearToBlack(dst);
+        for (const Placement& p : where) compositeCentred(to, dst, p, box);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+    pixman_image_unref(to);
+    pixman_image_unref(dst);
+}
+BENCHMARK(BM_FrameOfSpritesPixmanUntransformed)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 // A scratch texture of a face layer's size, painted by one short stroke each round.
 struct ScratchSetup {

@@ -6,11 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/TransparencyCounter.h"
 #include "kit/ConfigTools.h"
 #include "layers/ScratchLayer.h"
 #include "layers/ToolLayer.h"
@@ -57,7 +59,7 @@ struct Stroke {
         layer->scratchSprite = solidPicture(kSide, engine::premultipliedPixel(200, 120, 90, 255));
         layer->setupScratch();
         layer->reset();
-        layer->setPosition(kSide / 2.0, kSide / 2.0);
+        layer->setPosition(0, 0);  // the texture covers world 0..1024, where the strokes go
         tool->setContentSize({20, 20});
         tool->toolPointLocal = Vec2(10, 10);
         config_tools::performScratch(
@@ -95,24 +97,45 @@ BENCHMARK(BM_StrokeOf100Points)
     ->Arg(kBlend)
     ->Unit(benchmark::kMillisecond);
 
-// The share alone, right after such a stroke (the stroke itself reads none).
+// The share alone, right after such a stroke (the stroke itself reads none), timed by
+// hand around the query only: pausing the benchmark's clock costs more than the query.
 void BM_ShareAfterStroke(benchmark::State& state) {
     Stroke stroke(static_cast<Kind>(state.range(0)), false);
     int round = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         stroke.run(++round);
-        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(stroke.layer->getPercentageTransparent());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
 }
-// A fixed count: each timed query waits for an untimed stroke a thousand times longer.
 BENCHMARK(BM_ShareAfterStroke)
     ->ArgName("erase0_paint1_blend2")
     ->Arg(kErase)
     ->Arg(kPaint)
     ->Arg(kBlend)
     ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The same count by a scan of every pixel, for the ratio.
+void BM_ShareByFullScanAfterStroke(benchmark::State& state) {
+    Stroke stroke(kErase, false);
+    int round = 0;
+    const int limit = engine::TransparencyCounter::alphaLimitFor(0.1);
+    for (auto _ : state) {
+        stroke.run(++round);
+        const engine::Image& image = stroke.layer->renderTexture->image();
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(engine::TransparencyCounter::scanBelow(image, limit));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+}
+BENCHMARK(BM_ShareByFullScanAfterStroke)
+    ->Iterations(300)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,6 +47,13 @@ void buildHome() {
         "other",
         {{40, 500, 120, 120}, {600, 500, 120, 120}, {40, 300, 120, 120}, {600, 300, 120, 120}});
     addHomeRecord(G::home, "background", {0, 0, 768, 1024}, "images/home/background/1_ipad.png");
+    // Read by the test scene alone: a background per device class and its more-games
+    // button.
+    addRecord(G::home, "iphone4", 0, 0, 640, 960, "images/home/background/1_iphone4.png");
+    addRecord(G::home, "iphone5", 0, 0, 640, 1136, "images/home/background/1_iphone5.png");
+    addRecord(G::home, "ipad", 0, 0, 768, 1024, "images/home/background/1_ipad.png");
+    addRecord(G::home, "more", G::iOSValue(480, 480, 600), G::iOSValue(20, 40, 30), 150, 150,
+              "images/home/more/1.png");
 }
 
 const bool registered = addBuilder("G::home", 10, buildHome);

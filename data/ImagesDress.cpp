@@ -58,6 +58,11 @@ void buildImagesDress() {
         addRecord(icons.child(c.key), 1, 0, 0, 100, 100, seriesPicture(icon, 1))
             .set("format", icon);
     }
+    // Three dresses side by side, which the test scene shows one above the other.
+    const std::string dressFormat = "images/dress/clothes_layer/dress/%d.png";
+    for (int k = 1; k <= 3; ++k)
+        addRecord(layers.child("dress"), k, 300, 400, 200, 300, seriesPicture(dressFormat, k))
+            .set("format", dressFormat);
     addRecord(layers.child("capedown"), 1, bx, by + 300, 300, 440, "images/dress/capedown/1.png");
 }
 

@@ -1,4 +1,5 @@
-// images.selection: the character choice's window pieces, portraits and name plates.
+// images.selection: the character choice's window pieces, portraits and name plates,
+// and the wheel chooser's riding girls.
 
 #include "RecordMaker.h"
 #include "core/Database.h"
@@ -32,12 +33,24 @@ void buildImagesSelection() {
     series("big", "images/selection/big/%d.png", G::iOSValue(120, 120, 184),
            G::iOSValue(200, 260, 220), 400, 500);
     series("brand", "images/selection/brand/%d.png", wx + 40, wy - 40, 200, 60);
+    // The girls who ride the wheel chooser's Ferris wheel; it places them itself.
+    series("characters", "images/selection/characters/wheel/%d.png", 0, 0, 201, 200);
 
     addRecord(selection, "background", 0, 0, G::iOSValue(640, 640, 768),
               G::iOSValue(960, 1136, 1024),
               G::iOSValue<std::string>("images/selection/background/2_iphone4.png",
                                        "images/selection/background/2_iphone5.png",
                                        "images/selection/background/2_ipad.png"));
+
+    // The spotlight choosers' stage floor, a place without a picture of its own (so the
+    // choice's preload list, every picture of this table, stays as it was); the
+    // choosers place their own stage pictures from it.
+    selection.child("others")
+        .child(3)
+        .set("x", G::iOSValue(0, 140, 264))
+        .set("y", G::iOSValue(200, 150, 150))
+        .set("width", 640)
+        .set("height", 240);
 }
 
 const bool registered = addBuilder("images.selection", 10, buildImagesSelection);

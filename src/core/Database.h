@@ -49,9 +49,12 @@ extern data::Table menu;        // menu.common.<button>.image
 extern data::Table background;  // background picture paths by scene (other subsystems)
 extern data::Table home;        // the home layout table
 extern data::Table map;         // the map layout table
-extern std::string nilPic;      // a blank picture
-extern std::string noDress;     // the no-dress item picture (other subsystems)
-extern bool adsAlwaysExist;     // ads on every platform, not only on Android
+// Where the station overlay card chooser's cards stand: Charactor1 to Charactor4, each
+// a list whose element 1 has x, y and image.
+extern data::Table selection4;
+extern std::string nilPic;   // a blank picture
+extern std::string noDress;  // the no-dress item picture (other subsystems)
+extern bool adsAlwaysExist;  // ads on every platform, not only on Android
 
 // The earlier makeup tables (database_makeup "earlier"; empty in the live form): the
 // station's pictures as image records (x, y, width, height, native_x, native_y, image,

@@ -75,4 +75,11 @@ typename detail::PickResult<T, A, B>::type iOSValue2(const A& iphone, const B& i
     return phone;
 }
 
+// A number per device class (iphone4, iphone5, ipad), as the layout tables write
+// them, picked for the running class.
+struct ByDevice {
+    double iphone4 = 0, iphone5 = 0, ipad = 0;
+    double pick() const { return iOSValue(iphone4, iphone5, ipad); }
+};
+
 }  // namespace G

@@ -62,6 +62,7 @@ Node::~Node() {
     // its own children over to the list before it is freed.
     std::vector<Node*> pending = std::move(children_);
     children_.clear();
+    drawOrder_.clear();
     while (!pending.empty()) {
         Node* child = pending.back();
         pending.pop_back();
@@ -69,6 +70,7 @@ Node::~Node() {
         if (child->getReferenceCount() == 1) {
             pending.insert(pending.end(), child->children_.begin(), child->children_.end());
             child->children_.clear();
+            child->drawOrder_.clear();
         }
         child->release();
     }
@@ -103,6 +105,7 @@ void Node::insertChild(Node* child, int z, int tag) {
     child->z_ = z;
     child->arrival_ = nextArrival();
     children_.push_back(child);
+    drawOrderStale_ = true;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -127,6 +130,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
+    drawOrderStale_ = true;
     child->parent_ = nullptr;
     child->release();
 }
@@ -161,17 +165,25 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 std::vector<Node*> Node::getChildrenInDrawOrder() const {
-    std::vector<Node*> sorted = children_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        if (a->z_ != b->z_) return a->z_ < b->z_;
-        return a->arrival_ < b->arrival_;
-    });
-    return sorted;
+    return drawOrder();
+}
+
+const std::vector<Node*>& Node::drawOrder() const {
+    if (drawOrderStale_) {
+        drawOrder_ = children_;
+        std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
+            if (a->z_ != b->z_) return a->z_ < b->z_;
+            return a->arrival_ < b->arrival_;
+        });
+        drawOrderStale_ = false;
+    }
+    return drawOrder_;
 }
 
 void Node::setLocalZOrder(int z) {
     z_ = z;
     arrival_ = nextArrival();
+    if (parent_) parent_->drawOrderStale_ = true;
 }
 
 // --- transforms -----------------------------------------------------------------
@@ -428,7 +440,9 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, double paren
         return;
     }
     Affine t = parentTransform * nodeToParentTransform();
-    std::vector<Node*> ordered = getChildrenInDrawOrder();
+    // By index: a draw that changes the children (it should not) cannot leave the
+    // walk reading freed memory of the list.
+    const std::vector<Node*>& ordered = drawOrder();
     size_t i = 0;
     for (; i < ordered.size() && ordered[i]->z_ < 0; ++i)
         ordered[i]->visit(renderer, t, parentAlpha);

@@ -193,6 +193,10 @@ class Node : public Ref {
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    // The children by z and then arrival, worked out again only after a change.
+    const std::vector<Node*>& drawOrder() const;
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderStale_ = true;
     int tag_ = 0;
     int z_ = 0;
     uint64_t arrival_ = 0;

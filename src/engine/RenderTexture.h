@@ -48,6 +48,11 @@ class RenderTexture : public Node {
     // For painters that write pixels themselves: they report what they changed.
     Image& mutableImage() { return texture_->mutableImage(); }
     void markDirty(const PixelRect& r);
+    // A painter that wrote a pixel itself reports its alpha change instead of marking
+    // it dirty (see TransparencyCounter).
+    void alphaChanged(int x, int y, int before, int after) {
+        counter_.alphaChanged(x, y, before, after);
+    }
     int getPixelsWide() const { return image().width(); }
     int getPixelsHigh() const { return image().height(); }
     PixelFormat getPixelFormat() const { return format_; }

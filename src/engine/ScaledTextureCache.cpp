@@ -31,18 +31,23 @@ const Image* ScaledTextureCache::find(const Key& key, const std::function<void(I
         entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->picture;
     }
-    // The last key asked of the same rectangle and kind: a repeat earns a kept picture.
+    // A key among the texture's last few asked earns a kept picture: one rectangle may
+    // be drawn several ways in a frame (a sheet's frame at two scales, particles).
     std::vector<Key>& asked = lastAsked_[key.texture];
-    Key* last = nullptr;
-    for (Key& k : asked)
-        if (k.region == key.region && k.landed == key.landed) last = &k;
-    const bool repeat = last && *last == key;
-    // Pixels written since: the texture's older pictures will never be asked for again.
-    if (last && last->generation != key.generation) dropPictures(key.texture);
-    if (last)
-        *last = key;
-    else
+    bool repeat = false;
+    for (const Key& k : asked) {
+        repeat = repeat || k == key;
+        // Pixels written since: the texture's older pictures will never be asked again.
+        if (k.generation != key.generation) {
+            dropPictures(key.texture);
+            asked.clear();
+            break;
+        }
+    }
+    if (!repeat) {
+        if (asked.size() >= kKeysRemembered) asked.erase(asked.begin());
         asked.push_back(key);
+    }
     const size_t size = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
     if (!repeat || size > budget_ / 4) return nullptr;
     Image picture;

@@ -3,8 +3,8 @@
 // every frame: a tinted copy of a texture rectangle, and a rectangle as it lands on
 // the target at a fixed scale without a turn (an iPad frame draws every picture at
 // twice its size). A derived picture is made only when a texture is drawn the same
-// way twice in a row, so an animated scale or tint does not fill the cache; drawing
-// from it gives the very pixels the direct draw gives.
+// way again within its last few draws, so an animated scale or tint does not fill the
+// cache; drawing from it gives the very pixels the direct draw gives.
 //
 // The cache keeps at most its byte budget, dropping the least recently used picture
 // first; a texture's pictures go with it, and a texture whose pixels are written
@@ -28,6 +28,8 @@ class Texture2D;
 class ScaledTextureCache {
   public:
     static constexpr size_t kDefaultByteBudget = 64u << 20;
+    // How many of a texture's last keys are remembered for the repeat that keeps one.
+    static constexpr size_t kKeysRemembered = 64;
 
     // How a picture is derived. A tint-only picture has no scale (landed false).
     struct Key {
@@ -73,7 +75,7 @@ class ScaledTextureCache {
     mutable std::mutex mutex_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
-    // Per texture, the last key asked for each rectangle and kind.
+    // Per texture, the last keys asked, oldest first.
     std::unordered_map<uint64_t, std::vector<Key>> lastAsked_;
     size_t bytes_ = 0;
     size_t budget_ = kDefaultByteBudget;

@@ -97,9 +97,10 @@ Affine quadToRegion(const TexturedQuad& q) {
     return toRegion * toPicture;
 }
 
-// A copy of a picture rectangle with its colour channels multiplied by a tint.
-Image tinted(const Image& image, const PixelRect& r, const Color3& c) {
-    Image out(r.width(), r.height());
+// A copy of a picture rectangle with its colour channels multiplied by a tint, into
+// `out` (whose pixels are reused when it has the size already).
+void tintInto(Image& out, const Image& image, const PixelRect& r, const Color3& c) {
+    if (out.width() != r.width() || out.height() != r.height()) out = Image(r.width(), r.height());
     uint32_t mr = static_cast<uint32_t>(std::clamp(c.r, 0, 255));
     uint32_t mg = static_cast<uint32_t>(std::clamp(c.g, 0, 255));
     uint32_t mb = static_cast<uint32_t>(std::clamp(c.b, 0, 255));
@@ -114,7 +115,6 @@ Image tinted(const Image& image, const PixelRect& r, const Color3& c) {
             d[x] = (p & 0xff000000u) | (R << 16) | (G << 8) | B;
         }
     }
-    return out;
 }
 
 constexpr uint32_t kNoTint = 0xffffff;
@@ -123,6 +123,34 @@ constexpr uint32_t kNoTint = 0xffffff;
 uint32_t tintOf(const Color3& c) {
     auto channel = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
     return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+// The texels of `region` that a draw of `box` may read through `toTexel` (texel
+// space of the region): the box's corners mapped, with two texels more on each side
+// than bilinear filtering reaches. The whole region when they cannot be bounded.
+PixelRect texelsRead(const Affine& toTexel, const PixelRect& box, const PixelRect& region) {
+    const double w = region.width(), h = region.height();
+    Vec2 c[4] = {toTexel.apply({static_cast<double>(box.x0), static_cast<double>(box.y0)}),
+                 toTexel.apply({static_cast<double>(box.x1), static_cast<double>(box.y0)}),
+                 toTexel.apply({static_cast<double>(box.x0), static_cast<double>(box.y1)}),
+                 toTexel.apply({static_cast<double>(box.x1), static_cast<double>(box.y1)})};
+    double minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vec2& p : c) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) ||
+        !std::isfinite(maxY))
+        return region;
+    auto low = [](double v, double limit) {
+        return static_cast<int>(std::clamp(std::floor(v) - 2, 0.0, limit));
+    };
+    auto high = [](double v, double limit) {
+        return static_cast<int>(std::clamp(std::ceil(v) + 2, 0.0, limit));
+    };
+    const PixelRect read{region.x0 + low(minX, w), region.y0 + low(minY, h),
+                         region.x0 + high(maxX, w), region.y0 + high(maxY, h)};
+    return read.empty() ? region : read;
 }
 
 // Completes a key for the rectangle as it lands on `whole` under `t`: the transform
@@ -250,7 +278,15 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     // The rectangle's origin moved by rounding to whole texels.
     toTexel = Affine::translate(sr.origin.x - region.x0, sr.origin.y - region.y0) * toTexel;
 
-    // The source: the texture rectangle, or its tinted copy.
+    bool axisAligned = std::fabs(toTexel.b) < 1e-9 && std::fabs(toTexel.c) < 1e-9;
+    bool plainCopy = axisAligned && std::fabs(toTexel.a - 1) < 1e-9 &&
+                     std::fabs(toTexel.d - 1) < 1e-9 && nearlyInteger(toTexel.tx) &&
+                     nearlyInteger(toTexel.ty);
+    std::optional<pixman_op_t> op = pixmanOperatorFor(quad.blend);
+    const bool direct = op && (bounded || axisAligned);
+
+    // The source: the texture rectangle, or a tinted copy of the texels the draw reads
+    // (a particle covers a pixel or two of its picture).
     ScaledTextureCache& cache = ScaledTextureCache::instance();
     ScaledTextureCache::Key key;
     key.texture = quad.texture->serial();
@@ -258,28 +294,33 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     key.region = region;
     key.tint = tintOf(color);
     pixman_image_t* src = nullptr;
+    int shiftX = 0, shiftY = 0;  // texels cut off the rectangle's left and top
     if (key.tint == kNoTint) {
         src = wrapRegion(image, region);
     } else {
-        key.w = region.width(), key.h = region.height();
-        const Image* kept =
-            cache.find(key, [&](Image& out) { out = tinted(image, region, color); });
-        if (!kept) tintScratch_ = tinted(image, region, color);
+        // Only where the fixed-point transform keeps room for the whole-texel move.
+        constexpr double kRoom = 15000;
+        const bool cut = direct && std::fabs(toTexel.tx) < kRoom && std::fabs(toTexel.ty) < kRoom &&
+                         region.width() < kRoom && region.height() < kRoom;
+        const PixelRect read = cut ? texelsRead(toTexel, box, region) : region;
+        shiftX = read.x0 - region.x0, shiftY = read.y0 - region.y0;
+        key.region = read;
+        key.w = read.width(), key.h = read.height();
+        const Image* kept = cache.find(key, [&](Image& out) { tintInto(out, image, read, color); });
+        if (!kept) tintInto(tintScratch_, image, read, color);
         src = wrapWhole(kept ? *kept : tintScratch_);
     }
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
 
-    bool axisAligned = std::fabs(toTexel.b) < 1e-9 && std::fabs(toTexel.c) < 1e-9;
-    bool plainCopy = axisAligned && std::fabs(toTexel.a - 1) < 1e-9 &&
-                     std::fabs(toTexel.d - 1) < 1e-9 && nearlyInteger(toTexel.tx) &&
-                     nearlyInteger(toTexel.ty);
-    std::optional<pixman_op_t> op = pixmanOperatorFor(quad.blend);
     int srcX = box.x0, srcY = box.y0;
     if (plainCopy) {
-        srcX += static_cast<int>(std::lround(toTexel.tx));
-        srcY += static_cast<int>(std::lround(toTexel.ty));
+        srcX += static_cast<int>(std::lround(toTexel.tx)) - shiftX;
+        srcY += static_cast<int>(std::lround(toTexel.ty)) - shiftY;
     } else {
         pixman_transform_t t = toPixman(toTexel);
+        // Whole texels, in fixed point, so the samples fall where they did.
+        t.matrix[0][2] -= shiftX * pixman_fixed_1;
+        t.matrix[1][2] -= shiftY * pixman_fixed_1;
         pixman_image_set_transform(src, &t);
         pixman_image_set_filter(
             src, quad.texture->isLinear() ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr,
@@ -318,7 +359,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         mask = pixman_image_create_solid_fill(&m);
     }
 
-    if (op && (bounded || axisAligned)) {
+    if (direct) {
         pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
                                  box.width(), box.height());
     } else {

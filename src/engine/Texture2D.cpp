@@ -41,6 +41,18 @@ Texture2D* Texture2D::create(Image image, std::string key) {
     return new Texture2D(std::move(image), std::move(key));
 }
 
+void Texture2D::setPendingWrite(const void* owner, std::function<void()> write) {
+    if (pendingOwner_ != owner) writePending();
+    pendingWrite_ = std::move(write);
+    pendingOwner_ = owner;
+}
+
+void Texture2D::dropPendingWrite(const void* owner) {
+    if (pendingOwner_ != owner) return;
+    pendingWrite_ = nullptr;
+    pendingOwner_ = nullptr;
+}
+
 Texture2D::LiveTotals Texture2D::liveTotals() {
     std::lock_guard lock(live().mutex);
     LiveTotals totals;

@@ -2,6 +2,7 @@
 // A picture that nodes draw: decoded pixels plus a filtering choice.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -24,14 +25,25 @@ class Texture2D : public Ref {
     void setAliasTexParameters() { linear_ = false; }
     bool isLinear() const { return linear_; }
 
-    const Image& image() const { return image_; }
+    const Image& image() const {
+        writePending();
+        return image_;
+    }
     // For render textures, which draw into their own texture. Every call starts a new
     // generation of the pixels, so pictures derived from the older ones are not used
     // again: a writer takes the picture for one piece of work and does not keep it.
     Image& mutableImage() {
+        writePending();
         ++generation_;
         return image_;
     }
+    // A painter that holds back pixels it has still to write (it writes them once per
+    // frame, not once per touch point) leaves how to write them here: any read or
+    // write of the pixels runs it first, so nobody ever sees them unwritten. A second
+    // painter's pixels are written before it takes the place.
+    void setPendingWrite(const void* owner, std::function<void()> write);
+    // Forgets the owner's pending write without running it.
+    void dropPendingWrite(const void* owner);
     // Never the same for two textures of a run, unlike their addresses.
     uint64_t serial() const { return serial_; }
     uint64_t generation() const { return generation_; }
@@ -51,11 +63,20 @@ class Texture2D : public Ref {
 
   private:
     Texture2D(Image image, std::string key);
+    void writePending() const {
+        if (!pendingWrite_) return;
+        std::function<void()> write = std::move(pendingWrite_);
+        pendingWrite_ = nullptr;
+        pendingOwner_ = nullptr;
+        write();
+    }
     Image image_;
     std::string key_;
     bool linear_ = true;
     uint64_t serial_;
     uint64_t generation_ = 0;
+    mutable std::function<void()> pendingWrite_;
+    mutable const void* pendingOwner_ = nullptr;
 };
 
 }  // namespace engine

@@ -26,28 +26,96 @@ void Scribble::setBrushType(ScribbleBrushType type, bool blending) {
     blending_ = blending;
 }
 
+namespace {
+
+// Canvas memory of ended strokes, lent to the next ones (the main thread paints).
+constexpr size_t kPooledCanvases = 2;
+std::vector<Scribble::CanvasMemory>& canvasPool() {
+    static auto* pool = new std::vector<Scribble::CanvasMemory>;
+    return *pool;
+}
+
+Scribble::CanvasMemory lendMemory(int w, int h) {
+    std::vector<Scribble::CanvasMemory>& pool = canvasPool();
+    for (auto it = pool.begin(); it != pool.end(); ++it) {
+        if (it->before.width() == w && it->before.height() == h) {
+            Scribble::CanvasMemory memory = std::move(*it);
+            pool.erase(it);
+            return memory;
+        }
+    }
+    Scribble::CanvasMemory memory;
+    memory.before = Image(w, h);
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    memory.erased.assign(n, 0);
+    memory.painted.assign(n, 0);
+    return memory;
+}
+
+}  // namespace
+
+Scribble::~Scribble() {
+    while (!canvases_.empty()) endCanvas(canvases_.begin()->first);
+}
+
 Scribble::Canvas& Scribble::canvasFor(engine::RenderTexture* target) {
     auto it = canvases_.find(target);
     if (it != canvases_.end()) return it->second;
     Canvas& c = canvases_[target];
     c.target = target;
-    c.before = target->image();
-    size_t n = static_cast<size_t>(c.before.width()) * c.before.height();
-    c.erased.assign(n, 0);
-    c.painted.assign(n, 0);
+    const int w = target->getPixelsWide(), h = target->getPixelsHigh();
+    c.memory = lendMemory(w, h);
+    c.tilesX = (w + kTile - 1) / kTile;
+    c.tilesY = (h + kTile - 1) / kTile;
+    c.taken.assign(static_cast<size_t>(c.tilesX) * c.tilesY, 0);
+    c.pending.assign(c.taken.size(), 0);
     return c;
+}
+
+void Scribble::endCanvas(engine::RenderTexture* target) {
+    auto it = canvases_.find(target);
+    if (it == canvases_.end()) return;
+    Canvas& c = it->second;
+    target->getTexture()->dropPendingWrite(this);
+    settlePending(c);
+    // Coverage back to zero where it was used, so the memory can be lent again as it is.
+    const int w = c.memory.before.width(), h = c.memory.before.height();
+    for (int tile : c.takenTiles) {
+        const int x0 = tile % c.tilesX * kTile, y0 = tile / c.tilesX * kTile;
+        const int x1 = std::min(w, x0 + kTile), y1 = std::min(h, y0 + kTile);
+        for (int y = y0; y < y1; ++y) {
+            const size_t at = static_cast<size_t>(y) * w + x0;
+            std::fill_n(c.memory.erased.begin() + static_cast<std::ptrdiff_t>(at), x1 - x0, 0);
+            std::fill_n(c.memory.painted.begin() + static_cast<std::ptrdiff_t>(at), x1 - x0, 0);
+        }
+    }
+    std::vector<CanvasMemory>& pool = canvasPool();
+    if (pool.size() >= kPooledCanvases) pool.erase(pool.begin());
+    pool.push_back(std::move(c.memory));
+    canvases_.erase(it);
 }
 
 void Scribble::saveCanvasTexture(engine::RenderTexture* target) {
     if (!target) return;
-    canvases_.erase(target);
+    endCanvas(target);
     canvasFor(target);
 }
 
-void Scribble::stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const Vec2& at, int strength,
-                     PixelRect& changed) {
+// Saves a tile of the target as it stands before the brush first reaches it.
+void Scribble::take(Canvas& canvas, int tile) {
+    canvas.taken[static_cast<size_t>(tile)] = 1;
+    canvas.takenTiles.push_back(tile);
+    Image& before = canvas.memory.before;
+    const Image& now = canvas.target->image();
+    const int x0 = tile % canvas.tilesX * kTile, y0 = tile / canvas.tilesX * kTile;
+    const int x1 = std::min(before.width(), x0 + kTile);
+    const int y1 = std::min(before.height(), y0 + kTile);
+    for (int y = y0; y < y1; ++y) std::copy(now.row(y) + x0, now.row(y) + x1, before.row(y) + x0);
+}
+
+void Scribble::stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const Vec2& at, int strength) {
     const int bw = brushImage_.width(), bh = brushImage_.height();
-    const int w = canvas.before.width(), h = canvas.before.height();
+    const int w = canvas.memory.before.width(), h = canvas.memory.before.height();
     const double left = at.x - bw / 2.0, top = at.y - bh / 2.0;
     // A target pixel takes the brush pixel under its centre: brush column
     // floor(x + 0.5 - left), which for a whole x is x + kx (and the same for rows).
@@ -55,6 +123,16 @@ void Scribble::stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const Vec2&
     const int ky = static_cast<int>(std::floor(0.5 - top));
     const PixelRect box = PixelRect{-kx, -ky, bw - kx, bh - ky}.intersect({0, 0, w, h});
     if (box.empty()) return;
+    for (int ty = box.y0 / kTile; ty <= (box.y1 - 1) / kTile; ++ty) {
+        for (int tx = box.x0 / kTile; tx <= (box.x1 - 1) / kTile; ++tx) {
+            const int tile = ty * canvas.tilesX + tx;
+            if (!canvas.taken[static_cast<size_t>(tile)]) take(canvas, tile);
+            if (!canvas.pending[static_cast<size_t>(tile)]) {
+                canvas.pending[static_cast<size_t>(tile)] = 1;
+                canvas.pendingTiles.push_back(tile);
+            }
+        }
+    }
     if (strength != scaledStrength_) {
         // The brush's alpha at this strength, for every alpha.
         for (int a = 0; a < 256; ++a)
@@ -66,7 +144,16 @@ void Scribble::stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const Vec2&
         uint8_t* cov = coverage.data() + static_cast<size_t>(y) * w;
         for (int x = box.x0; x < box.x1; ++x) cov[x] = std::max(cov[x], scaledAlpha_[brushRow[x]]);
     }
-    changed = changed.unite(box);
+}
+
+void Scribble::settlePending(Canvas& canvas) {
+    const int w = canvas.memory.before.width(), h = canvas.memory.before.height();
+    for (int tile : canvas.pendingTiles) {
+        canvas.pending[static_cast<size_t>(tile)] = 0;
+        const int x0 = tile % canvas.tilesX * kTile, y0 = tile / canvas.tilesX * kTile;
+        settle(canvas, {x0, y0, std::min(w, x0 + kTile), std::min(h, y0 + kTile)});
+    }
+    canvas.pendingTiles.clear();
 }
 
 namespace {
@@ -88,14 +175,15 @@ bool standsInPlace(const engine::Sprite& picture, const Image& target) {
 
 void Scribble::settle(Canvas& canvas, const PixelRect& r) {
     Image& out = canvas.target->mutableImage();
-    int w = canvas.before.width();
+    const Image& start = canvas.memory.before;
+    int w = start.width();
     bool havePicture = canvas.placed != nullptr;
     for (int y = r.y0; y < r.y1; ++y) {
-        const uint32_t* before = canvas.before.row(y);
+        const uint32_t* before = start.row(y);
         const uint32_t* pic = havePicture ? canvas.placed->row(y) : nullptr;
         uint32_t* dst = out.row(y);
-        const uint8_t* erased = canvas.erased.data() + static_cast<size_t>(y) * w;
-        const uint8_t* painted = canvas.painted.data() + static_cast<size_t>(y) * w;
+        const uint8_t* erased = canvas.memory.erased.data() + static_cast<size_t>(y) * w;
+        const uint8_t* painted = canvas.memory.painted.data() + static_cast<size_t>(y) * w;
         for (int x = r.x0; x < r.x1; ++x) {
             const int ce = erased[x], cp = painted[x];
             if (ce == 0 && cp == 0) continue;
@@ -128,20 +216,24 @@ void Scribble::settle(Canvas& canvas, const PixelRect& r) {
                     result |= static_cast<uint32_t>(std::clamp(value, 0, 255)) << shift;
                 }
             }
+            if ((result >> 24) != (dst[x] >> 24))
+                canvas.target->alphaChanged(x, y, static_cast<int>(dst[x] >> 24),
+                                            static_cast<int>(result >> 24));
             dst[x] = result;
         }
     }
-    canvas.target->markDirty(r);
 }
 
 void Scribble::paint(engine::Sprite* picture, engine::RenderTexture* target,
                      const Vec2& worldPoint) {
     if (!target || !brush_ || brushImage_.empty()) return;
+    // Pending tiles are written as a whole after this paint; none is read meanwhile.
+    target->getTexture()->dropPendingWrite(this);
     Canvas& canvas = canvasFor(target);
     bool erasing = type_ == eScribbleBrushTypeEaser;
     if (!erasing) {
         if (!picture || !picture->getTexture()) return;
-        if (canvas.pictureOf != picture && standsInPlace(*picture, canvas.before)) {
+        if (canvas.pictureOf != picture && standsInPlace(*picture, canvas.memory.before)) {
             canvas.pictureOf = picture;
             canvas.placedTexture = picture->getTexture();
             canvas.placed = &canvas.placedTexture->image();
@@ -149,7 +241,7 @@ void Scribble::paint(engine::Sprite* picture, engine::RenderTexture* target,
             // The picture, whole and centred on the target.
             canvas.pictureOf = picture;
             canvas.placedTexture = nullptr;
-            canvas.picture = Image(canvas.before.width(), canvas.before.height());
+            canvas.picture = Image(canvas.memory.before.width(), canvas.memory.before.height());
             canvas.placed = &canvas.picture;
             engine::SoftwareRenderer r(canvas.picture,
                                        engine::SoftwareRenderer::flipView(canvas.picture.height()));
@@ -168,8 +260,7 @@ void Scribble::paint(engine::Sprite* picture, engine::RenderTexture* target,
     Vec2 local = target->convertToNodeSpace(worldPoint);
     Vec2 at(local.x, target->getPixelsHigh() - local.y);  // rows from the top
     int kind = erasing ? 0 : 1;
-    std::vector<uint8_t>& coverage = erasing ? canvas.erased : canvas.painted;
-    PixelRect changed;
+    std::vector<uint8_t>& coverage = erasing ? canvas.memory.erased : canvas.memory.painted;
     if (canvas.hasLast[kind]) {
         Vec2 from = canvas.last[kind];
         double spacing =
@@ -178,12 +269,16 @@ void Scribble::paint(engine::Sprite* picture, engine::RenderTexture* target,
         int steps = static_cast<int>(std::ceil(dist / spacing));
         for (int i = 1; i < steps; ++i)
             stamp(canvas, coverage, from + (at - from) * (static_cast<double>(i) / steps),
-                  strength255, changed);
+                  strength255);
     }
-    stamp(canvas, coverage, at, strength255, changed);
+    stamp(canvas, coverage, at, strength255);
     canvas.hasLast[kind] = true;
     canvas.last[kind] = at;
-    if (!changed.empty()) settle(canvas, changed);
+    if (!canvas.pendingTiles.empty())
+        target->getTexture()->setPendingWrite(this, [this, target] {
+            auto it = canvases_.find(target);
+            if (it != canvases_.end()) settlePending(it->second);
+        });
 }
 
 }  // namespace native

@@ -18,6 +18,12 @@
 //   centred) under the brush. Without blending it replaces what is there in
 //   proportion to coverage × opacity; with blending it is laid over what is there
 //   (the canvas saved at the start of the stroke) and mixes with it.
+//
+// The painter works in tiles of 64 pixels: a tile's pixels at the start of the stroke
+// are saved when the brush first reaches it, and the tiles a stamp touched are
+// written once, when the picture is next read or drawn (see
+// Texture2D::setPendingWrite), so a frame's many touch points cost one pass. The
+// canvas memory goes back to a small pool when the painter ends.
 
 #include <map>
 #include <vector>
@@ -33,6 +39,7 @@ enum ScribbleBrushType { eScribbleBrushTypeEaser, eScribbleBrushTypeBrush };
 class Scribble {
   public:
     explicit Scribble(engine::Sprite* brush);
+    ~Scribble();
     Scribble(const Scribble&) = delete;
     Scribble& operator=(const Scribble&) = delete;
 
@@ -48,12 +55,23 @@ class Scribble {
     static constexpr double kStampSpacing = 0.25;     // of the brush's smaller side
     static constexpr double kEraseKeepAtFull = 0.25;  // what full opacity keeps per pass
 
-  private:
-    struct Canvas {
-        engine::RefPtr<engine::RenderTexture> target;
-        engine::Image before;          // the target at the start of the stroke
+    // The memory of a canvas, lent by a pool: coverage is all zero when it is lent.
+    struct CanvasMemory {
+        engine::Image before;          // the target at the start of the stroke (taken tiles)
         std::vector<uint8_t> erased;   // strongest erase coverage per pixel
         std::vector<uint8_t> painted;  // strongest paint coverage per pixel
+    };
+
+  private:
+    static constexpr int kTile = 64;
+    struct Canvas {
+        engine::RefPtr<engine::RenderTexture> target;
+        CanvasMemory memory;
+        int tilesX = 0, tilesY = 0;
+        std::vector<uint8_t> taken;  // per tile: its start saved, its coverage in use
+        std::vector<int> takenTiles;
+        std::vector<uint8_t> pending;  // per tile: coverage not written to the target yet
+        std::vector<int> pendingTiles;
         const engine::Sprite* pictureOf = nullptr;
         engine::Image picture;  // the picture placed on the target, when it had to be drawn
         // The placed picture: `picture`, or the texture's own image when it already
@@ -65,8 +83,12 @@ class Scribble {
     };
 
     Canvas& canvasFor(engine::RenderTexture* target);
-    void stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const engine::Vec2& at, int strength,
-               engine::PixelRect& changed);
+    // Writes the canvas's pending tiles, gives its memory back and forgets it.
+    void endCanvas(engine::RenderTexture* target);
+    void stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const engine::Vec2& at,
+               int strength);
+    void take(Canvas& canvas, int tile);
+    void settlePending(Canvas& canvas);
     void settle(Canvas& canvas, const engine::PixelRect& r);
 
     engine::RefPtr<engine::Sprite> brush_;

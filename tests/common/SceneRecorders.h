@@ -5,6 +5,7 @@
 // loading" for the loading scene).
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/LoadResources.h"
@@ -59,6 +60,15 @@ inline bool registerRecorders(const std::string& variant, std::vector<LoadingCal
             },
             options);
     return true;
+}
+
+// The runner's --variant pairs that put the recorders in place of the loading scene and
+// the modules.
+inline std::vector<std::pair<std::string, std::string>> recorderVariants(
+    const std::string& variant, const std::vector<std::string>& modules) {
+    std::vector<std::pair<std::string, std::string>> pairs{{scene_loading::kModule, variant}};
+    for (const std::string& module : modules) pairs.push_back({module, variant});
+    return pairs;
 }
 
 }  // namespace recording

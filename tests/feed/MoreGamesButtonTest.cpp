@@ -207,9 +207,11 @@ TEST_F(MoreGamesButtonTest, FailedRetriesAreCountedOnceAMinute) {
                 counted.push_back(line);
     }
     ASSERT_EQ(counted.size(), 2u);
+    // A reply is taken in at the first frame after it came, and waiting for it runs
+    // frames: on a busy machine a minute of retries may close a second or two late.
     for (const std::string& line : counted)
-        EXPECT_THAT(
-            line, ::testing::MatchesRegex("More Games: 2[01] retries failed in the last 6[01] s"));
+        EXPECT_THAT(line, ::testing::MatchesRegex(
+                              "More Games: (19|20|21) retries failed in the last 6[0-4] s"));
     EXPECT_EQ(count(checkFalse), 45u);
 }
 

@@ -6,6 +6,7 @@
 
 #include "../engine/PixelFixture.h"
 #include "engine/Sprite.h"
+#include "engine/TransparencyCounter.h"
 #include "native/CountCenter.h"
 #include "native/EnhancedRenderTexture.h"
 #include "native/Scribble.h"
@@ -163,4 +164,79 @@ TEST_F(Painting, TransparentHitTestReadsThePictureOrTheCompositeAsDrawn) {
     for (const Case& c : onLayer)
         EXPECT_EQ(native::Utils::transparentHitTest(layer, c.local), c.transparent)
             << c.local.x << "," << c.local.y;
+}
+
+// The painter writes its tiles when the picture is next read or drawn: a stroke still
+// under way is seen at once by a read of the pixels, a draw of the texture and the
+// transparent share, and the share it keeps up as it writes is the full scan's.
+class PaintingLarge : public Painting {
+  protected:
+    void SetUp() override {
+        Painting::SetUp();
+        big = EnhancedRenderTexture::create(300, 200);  // tiles of 64: some cut at the edge
+        big->retain();
+        big->clear(1, 1, 1, 1);
+    }
+    void TearDown() override {
+        big->release();
+        Painting::TearDown();
+    }
+    size_t scanned(double threshold) const {
+        return TransparencyCounter::scanBelow(big->image(),
+                                              TransparencyCounter::alphaLimitFor(threshold));
+    }
+    double share(double threshold) {
+        return static_cast<double>(scanned(threshold)) / (300.0 * 200.0);
+    }
+    EnhancedRenderTexture* big = nullptr;
+};
+
+TEST_F(PaintingLarge, AStrokeUnderWayIsSeenByEveryRead) {
+    Scribble painter(brush);
+    painter.setBrushType(native::eScribbleBrushTypeEaser, false);
+    painter.getBrush()->setOpacity(0);
+    painter.paint(picture, big, big->convertToWorldSpace({70, 100}));
+    EXPECT_EQ(big->image().alphaAt(70, 100), 0) << "a read of the pixels";
+    painter.paint(picture, big, big->convertToWorldSpace({150, 100}));
+    Image frame(300, 200);
+    {
+        SoftwareRenderer renderer(frame, SoftwareRenderer::flipView(200));
+        big->getSprite()->setAnchorPoint({0, 0});
+        big->getSprite()->visit(renderer, Affine::identity(), 1.0);
+    }
+    EXPECT_EQ(frame.alphaAt(150, 100), 0) << "a draw of the texture";
+    EXPECT_EQ(frame.alphaAt(150, 20), 255);
+    painter.paint(picture, big, big->convertToWorldSpace({230, 100}));
+    EXPECT_NEAR(big->getPercentageTransparent(), share(0.1), 1e-12) << "the share";
+    EXPECT_EQ(big->image().alphaAt(230, 100), 0);
+}
+
+TEST_F(PaintingLarge, TheShareKeptWhilePaintingIsTheFullScans) {
+    struct Step {
+        native::ScribbleBrushType type;
+        double opacity;
+        bool blending;
+        std::vector<Vec2> points;
+    };
+    const Step steps[] = {
+        {native::eScribbleBrushTypeEaser, 0.0, false, {{10, 10}, {290, 190}}},
+        {native::eScribbleBrushTypeEaser, 0.9, false, {{20, 180}, {280, 20}, {150, 100}}},
+        {native::eScribbleBrushTypeBrush, 0.7, false, {{0, 100}, {300, 100}}},
+        {native::eScribbleBrushTypeBrush, 0.5, true, {{60, 0}, {60, 200}, {250, 130}}},
+        {native::eScribbleBrushTypeEaser, 0.3, false, {{299, 199}, {128, 64}, {5, 195}}},
+    };
+    for (const Step& s : steps) {
+        Scribble painter(brush);
+        painter.getBrush()->setOpacity(static_cast<int>(255 * s.opacity));
+        painter.setBrushType(s.type, s.blending);
+        if (s.blending) painter.saveCanvasTexture(big);
+        for (const Vec2& p : s.points) {
+            painter.paint(picture, big, big->convertToWorldSpace(p));
+            // Asked mid-stroke too, at the threshold the stations use.
+            EXPECT_DOUBLE_EQ(big->getPercentageTransparent(), share(0.1));
+        }
+        for (double threshold : {0.1, 0.5, 0.95})
+            EXPECT_DOUBLE_EQ(big->transparentShare(threshold), share(threshold))
+                << "threshold " << threshold;
+    }
 }

@@ -47,13 +47,14 @@ TEST_F(LaunchScript, AMissingFirstSceneIsReported) {
 }
 
 // The earlier preload module lists 3 pictures for the character choice where the live
-// one lists 17; the start-up's first lists are built from the selected one.
+// one lists the 21 of images.selection (the wheel chooser's four girls among them); the
+// start-up's first lists are built from the selected one.
 TEST_F(LaunchScript, AVariantTakesTheLiveModulesPlace) {
     const std::string script = "at 3 tap-tag 10\nat 10 dump scene\n";
     const std::string live = runScript(script, "--platform ios");
     const std::string earlier =
         runScript(script, "--platform ios --variant config_preload=config_preload2");
-    EXPECT_NE(live.find("loaded 17 images, 5 sounds and 1 musics"), std::string::npos) << live;
+    EXPECT_NE(live.find("loaded 21 images, 5 sounds and 1 musics"), std::string::npos) << live;
     EXPECT_NE(earlier.find("loaded 3 images, 5 sounds and 1 musics"), std::string::npos) << earlier;
     EXPECT_EQ(earlier.find("no such variant"), std::string::npos) << earlier;
 }

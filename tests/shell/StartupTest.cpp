@@ -61,13 +61,15 @@ TEST_F(Startup, LoadsTheModulesInOrderAndGoesOnPastMissingOnes) {
                               {.variant = "order-test"});
         shell::ModuleRegistry::instance().select(name, "order-test");
     }
+    // A station whose module is missing (a variant selected that nobody registered).
+    shell::ModuleRegistry::instance().select("scene_dress_man", "missing-test");
     startAs(deviceProfile(OsKind::Ios, 640, 1136));
 
     EXPECT_EQ(order, (std::vector<std::string>{"MoreGamesUI", "scene_map", "scene_show"}));
-    // The stations are still missing: each is logged once and the start-up goes on to
-    // the first scene. The loading scene and the preload lists load without a word.
-    EXPECT_TRUE(logged("ERROR: module not found: scene_dress_man"));
-    EXPECT_EQ(countLogged("ERROR: module not found: scene_dress_man"), 1);
+    // The missing station is logged once and the start-up goes on to the first scene.
+    // The loading scene and the preload lists load without a word.
+    EXPECT_TRUE(logged("ERROR: module not found: scene_dress_man (missing-test)"));
+    EXPECT_EQ(countLogged("ERROR: module not found: scene_dress_man (missing-test)"), 1);
     EXPECT_FALSE(logged("ERROR: module not found: loadings/OMU/scene_loading"));
     EXPECT_EQ(countLogged("ERROR: module not found: config_preload"), 0);
     EXPECT_TRUE(shell::ModuleRegistry::instance().isLoaded(shell::kLoadingSceneModule));

@@ -29,8 +29,8 @@ void TrayTest::startTray(const Device& device, const std::string& module,
                          const std::string& variant) {
     // As the runner's --variant options: selected once the start has reset the world.
     player::Options options = optionsFor(device);
-    options.variants.push_back({scene_loading::kModule, kRecordVariant});
-    for (const char* name : kRecordedModules) options.variants.push_back({name, kRecordVariant});
+    options.variants = recording::recorderVariants(
+        kRecordVariant, {std::begin(kRecordedModules), std::end(kRecordedModules)});
     if (!variant.empty()) options.variants.push_back({module, variant});
     device_ = device;
     player::configureEngine(options);

@@ -117,5 +117,20 @@ TEST_F(WardrobeTest, TheDefaultTableHoldsEveryPartnersPicturesAndOnePartnersVisi
     EXPECT_TRUE(loggedContaining("no model 7"));
 }
 
+TEST_F(WardrobeTest, CreateWomanLayerBuildsTheRunningWardrobesPartnerElseTheChosenOne) {
+    start();
+    G::partnerId = 4;
+    engine::RefPtr<SpriteLayer> alone(SpriteLayer::create());
+    woman::createWomanLayer(alone.get());
+    EXPECT_EQ(pictureOf(alone.get(), woman::kTagBody), "images/dresswoman/model/4.png");
+    EXPECT_EQ(alone->getChildrenCount(), 12u);
+    open(2);
+    G::partnerId = 3;
+    engine::RefPtr<SpriteLayer> second(SpriteLayer::create());
+    woman::createWomanLayer(second.get());
+    EXPECT_EQ(pictureOf(second.get(), woman::kTagBody), "images/dresswoman/model/2.png");
+    EXPECT_EQ(pictureOf(second.get(), kShortTag), garment("short_dress", 12));
+}
+
 }  // namespace
 }  // namespace wardrobe_test

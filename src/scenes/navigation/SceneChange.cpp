@@ -26,4 +26,19 @@ engine::Scene* loadingSceneForChosenGirlsMap() {
         "");
 }
 
+engine::Scene* loadingSceneForChoice(const std::string& nextScene, bool partner,
+                                     const std::string& adType) {
+    return loadingSceneFor(
+        "map",
+        [nextScene, partner] {
+            shell::SceneArgs args;
+            if (partner)
+                args.partnerId = G::partnerId;
+            else
+                args.characterId = G::characterId;
+            return shell::createScene(nextScene, args);
+        },
+        adType);
+}
+
 }  // namespace navigation

@@ -17,4 +17,10 @@ engine::Scene* loadingSceneFor(const std::string& listName, NextSceneCreateFunc 
 // the map for `G::characterId` as it stands when the loading scene goes on.
 engine::Scene* loadingSceneForChosenGirlsMap();
 
+// A chooser's way on: the loading scene with the map's list towards `nextScene`, made
+// for the chosen partner (`G::partnerId`) or girl (`G::characterId`) as it stands when
+// the loading scene goes on.
+engine::Scene* loadingSceneForChoice(const std::string& nextScene, bool partner,
+                                     const std::string& adType);
+
 }  // namespace navigation

@@ -40,10 +40,6 @@ constexpr double kPlateBounceSeconds = 0.5;
 
 }  // namespace
 
-double ByDevice::pick() const {
-    return G::iOSValue(iphone4, iphone5, ipad);
-}
-
 engine::Vec2 caculate(double a, double b, int degrees) {
     int alpha = ((degrees % 360) + 360) % 360;
     // The tangent has no value straight up or down; a degree beside it stands in.

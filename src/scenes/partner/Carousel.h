@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DevicePickers.h"
 #include "engine/Geometry.h"
 #include "layers/Layer.h"
 
@@ -26,11 +27,7 @@ class Scene;
 
 namespace carousel {
 
-// A value per device class (iphone4, iphone5, ipad).
-struct ByDevice {
-    double iphone4 = 0, iphone5 = 0, ipad = 0;
-    double pick() const;
-};
+using ByDevice = G::ByDevice;
 
 // Which way a turn goes: bringing the picture on the right to the front takes a degree
 // from the angle at each step, bringing the left one adds one.

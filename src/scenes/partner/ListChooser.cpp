@@ -89,10 +89,6 @@ LayoutEntry pictureEntry(const LayerClass& cls, int tag, int z, int64_t touch, s
 
 }  // namespace
 
-double ByDevice::pick() const {
-    return G::iOSValue(iphone4, iphone5, ipad);
-}
-
 std::string AnimationSeries::picture(int n) const {
     return filled(stem, n) + "0.png";
 }
@@ -352,20 +348,9 @@ void ListChooserLayer::confirm() {
 void ListChooserLayer::leave() {
     // Only the slot's own reference goes: a model layer wearing the face keeps it.
     if (look_.releasesMakeupLayer) G::MakeupLayer.letGo();
-    const Chosen chosen = look_.chosen;
-    const std::string next = look_.nextScene;
     // The choice is read when the loading scene goes on, not now.
-    engine::Director::instance().replaceScene(navigation::loadingSceneFor(
-        "map",
-        [chosen, next] {
-            shell::SceneArgs args;
-            if (chosen == Chosen::Partner)
-                args.partnerId = chosenGlobal(chosen);
-            else
-                args.characterId = chosenGlobal(chosen);
-            return shell::createScene(next, args);
-        },
-        look_.adType));
+    engine::Director::instance().replaceScene(navigation::loadingSceneForChoice(
+        look_.nextScene, look_.chosen == Chosen::Partner, look_.adType));
 }
 
 engine::Scene* createScene(const ListChooserLook& look) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "core/DevicePickers.h"
 #include "engine/Geometry.h"
 #include "layers/Layer.h"
 
@@ -26,12 +27,7 @@ class ParticleSystem;
 
 namespace list_chooser {
 
-// A value per device class (iphone4, iphone5, ipad); an (iphone, ipad) pair is
-// written with its iphone value twice.
-struct ByDevice {
-    double iphone4 = 0, iphone5 = 0, ipad = 0;
-    double pick() const;
-};
+using ByDevice = G::ByDevice;
 
 struct PlaceByDevice {
     ByDevice x, y;

@@ -60,6 +60,44 @@ const WardrobeCategory* WardrobeLook::category(int bench) const {
 
 // --- the default outfit and the model ------------------------------------------------------
 
+WardrobeCategory categoryRow(const char* dataKey, int tag, int z, int lastId,
+                             PerModel<int> defaultId, PerModel<bool> shownAtStart,
+                             NoDressRule noDress, SparkleKind sparkle, engine::Vec2 sparkleOffset) {
+    WardrobeCategory c;
+    c.dataKey = dataKey;
+    c.tag = tag;
+    c.z = z;
+    c.lastId = lastId;
+    c.defaultId = std::move(defaultId);
+    c.shownAtStart = std::move(shownAtStart);
+    c.noDress = noDress;
+    c.sparkle = sparkle;
+    c.sparkleOffset = sparkleOffset;
+    return c;
+}
+
+void readCategoryData(WardrobeLook& look) {
+    const data::Table& table = database::images[look.dataKey];
+    for (WardrobeCategory& c : look.categories) {
+        const data::Table& record = table["clothes_layer"][c.dataKey][1];
+        c.at = {record.number("x"), record.number("y")};
+        c.format = record.text("format");
+        c.iconFormat = table["icon"][c.dataKey][1].text("format");
+    }
+}
+
+void createPartnerLayer(const std::string& module,
+                        const std::function<std::shared_ptr<const WardrobeLook>()>& makeLook,
+                        int model, SpriteLayer* layer) {
+    WardrobeLayer* running = runningWardrobe();
+    if (running && running->look().name == module) {
+        createModelLayer(running->look(), running->defaults(), layer);
+        return;
+    }
+    std::shared_ptr<const WardrobeLook> look = makeLook();
+    createModelLayer(*look, configDefaultTable(*look, model), layer);
+}
+
 DefaultOutfit configDefaultTable(const WardrobeLook& look, int model) {
     DefaultOutfit outfit;
     const int index = modelIndex(look, model);
@@ -97,7 +135,8 @@ void createModelLayer(const WardrobeLook& look, const DefaultOutfit& outfit, Spr
     for (size_t n = 0; n < look.categories.size(); ++n) {
         const WardrobeCategory& c = look.categories[n];
         const DefaultGarment& g = outfit.garments.at(n);
-        list.push_back(entry({c.at.x + c.xShift, c.at.y}, c.z, c.tag,
+        list.push_back(entry({c.at.x + c.xShift, c.at.y + c.yShift},
+                             ofModel(c.zByModel, index, c.z), c.tag,
                              ofModel(g.picture, index, none), g.visible));
     }
     pieces(true);
@@ -126,10 +165,14 @@ void WardrobeLayer::build() {
 
     Layer* bg = Layer::create();
     background_ = bg;
-    SpriteLayer* picture = SpriteLayer::create(l.background);
-    picture->setAnchorPoint({0, 0});
-    picture->setPosition(0, 0);
-    bg->addChild(picture, 0, kBackgroundPictureTag);
+    if (l.hooks.buildBackground) {
+        l.hooks.buildBackground(*this, bg);
+    } else {
+        SpriteLayer* picture = SpriteLayer::create(l.background);
+        picture->setAnchorPoint({0, 0});
+        picture->setPosition(0, 0);
+        bg->addChild(picture, 0, kBackgroundPictureTag);
+    }
 
     buildModel();
     buildBench();
@@ -308,6 +351,7 @@ CategoryRow WardrobeLayer::row(int bench) const {
 void WardrobeLayer::classOnEnter() {
     const WardrobeLook& l = look();
     leaving_ = false;
+    if (l.hooks.enter) l.hooks.enter(*this);
     if (l.starlight) {
         Layer* holder = Layer::create();
         if (engine::ParticleSystem* stars = engine::ParticleSystem::create(l.starlight->file)) {
@@ -419,7 +463,8 @@ void WardrobeLayer::toggleSidebar(bool on) {
     const double width = G::canvasSize.width;
     const double half = (barPicture->getContentSize().width + 18) / 2;
     // Already where the plain half-width rule puts it.
-    if (barPicture->getPositionX() == (on ? width - half : width + half)) return;
+    if (l.sidebarSkipsWhenThere && barPicture->getPositionX() == (on ? width - half : width + half))
+        return;
     const double barX = (on ? width - half : width + half) + l.sidebarBarTerm;
     const double sideX = (on ? width - half : width + half) + l.sidebarTerm;
     barPicture->runAction(
@@ -450,6 +495,7 @@ void WardrobeLayer::whenCallScene() {
     // She leaves wearing her last pick, at full colour, with no copy still flying.
     completePendingPick();
     partnerFade().finish();
+    if (look().hooks.handOver) look().hooks.handOver(*this);
     engine::RefPtr<SpriteLayer> keep(partner);
     G::AnotherModel.carry(partner);
     partner->removeFromParentAndCleanup(true);
@@ -481,6 +527,7 @@ void WardrobeLayer::toMap() {
 
 void WardrobeLayer::classOnExit() {
     engine::TextureCache::instance().removeUnusedTextures();
+    if (look().hooks.exit) look().hooks.exit(*this);
 }
 
 // --- the reset -------------------------------------------------------------------------------

@@ -58,6 +58,22 @@ DefaultOutfit configDefaultTable(const WardrobeLook& look, int model);
 // model's picture and the outfit's visibility.
 void createModelLayer(const WardrobeLook& look, const DefaultOutfit& outfit, SpriteLayer* layer);
 
+// One category row of a look, without what the data module gives (readCategoryData).
+WardrobeCategory categoryRow(const char* dataKey, int tag, int z, int lastId,
+                             PerModel<int> defaultId, PerModel<bool> shownAtStart,
+                             NoDressRule noDress, SparkleKind sparkle, engine::Vec2 sparkleOffset);
+
+// Reads each category's place and picture patterns from the look's data table (record 1
+// under its key in clothes_layer and icon).
+void readCategoryData(WardrobeLook& look);
+
+// Fills an empty sprite layer with a wardrobe's partner in the default outfit: the
+// running wardrobe's model and table when it is the module's, else a fresh look's for
+// the model number.
+void createPartnerLayer(const std::string& module,
+                        const std::function<std::shared_ptr<const WardrobeLook>()>& makeLook,
+                        int model, SpriteLayer* layer);
+
 // What the frame hands to reloadSidebar for one category (bench position 1 to n).
 struct CategoryRow {
     int bench = 0;

@@ -16,6 +16,8 @@
 #include "kit/ConfigBench.h"
 #include "scenes/dressing/WardrobePieces.h"
 
+class Layer;
+
 namespace partner_wardrobe {
 
 class WardrobeLayer;
@@ -31,14 +33,16 @@ enum class SparkleKind { None, Item, Cloth };
 enum class NoDressRule { Hide, ShowDefault };
 
 struct WardrobeCategory {
-    std::string dataKey;  // its key under clothes_layer and icon of the look's data table
-    int tag = 0;          // the garment layer's tag in the model
-    int z = 0;            // its start z
-    int lastId = 0;       // the items are numbered 1 to lastId
+    std::string dataKey;     // its key under clothes_layer and icon of the look's data table
+    int tag = 0;             // the garment layer's tag in the model
+    int z = 0;               // its start z
+    PerModel<int> zByModel;  // a start z per model in place of z (empty: z for every model)
+    int lastId = 0;          // the items are numbered 1 to lastId
     PerModel<int> defaultId;
     PerModel<bool> shownAtStart;
     NoDressRule noDress = NoDressRule::Hide;
     double xShift = 0;  // the garment layer stands this far right of its record's x
+    double yShift = 0;  // and this far above its record's y
     SparkleKind sparkle = SparkleKind::None;
     engine::Vec2 sparkleOffset;  // for the device class in force
     // Items whose sparkle offset differs from the category's, by item id.
@@ -112,6 +116,14 @@ struct WardrobeHooks {
     std::function<void(WardrobeLayer& wardrobe, int bench)> noDress;
     // After the reset has put the garments back in the defaults.
     std::function<void(WardrobeLayer& wardrobe)> reset;
+    // Fills the background layer behind the partner (an animated room); without it the
+    // background is a sprite layer of the look's picture at the origin.
+    std::function<void(WardrobeLayer& wardrobe, Layer* background)> buildBackground;
+    // First thing at every entry, and last thing when the wardrobe leaves the stage.
+    std::function<void(WardrobeLayer& wardrobe)> enter;
+    std::function<void(WardrobeLayer& wardrobe)> exit;
+    // At the hand-over, before the partner is taken out of the scene.
+    std::function<void(WardrobeLayer& wardrobe)> handOver;
 };
 
 struct WardrobeLook {
@@ -159,6 +171,8 @@ struct WardrobeLook {
     std::string itemBacking;     // the items' backing pattern; none when empty
     int noDressTag = 7;
     double sidebarScanDelay = 0.1, sidebarScanSeconds = 0.3;
+    // The sidebar's slide is skipped when the sidebar bar already stands where it would go.
+    bool sidebarSkipsWhenThere = true;
 
     // Slides: W the canvas width, B the sidebar bar's width + 18, H the bench bar's
     // height + benchExtraHeight.

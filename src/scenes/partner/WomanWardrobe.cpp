@@ -41,21 +41,7 @@ engine::Vec2 pick(engine::Vec2 iphone4, engine::Vec2 iphone5, engine::Vec2 ipad)
 // Her eight categories in bench order, without what the data module gives.
 std::vector<WardrobeCategory> categories() {
     using V = engine::Vec2;
-    auto row = [](const char* key, int tag, int z, int last, std::vector<int> defaults,
-                  std::vector<bool> shown, NoDressRule noDress, SparkleKind sparkle,
-                  engine::Vec2 offset) {
-        WardrobeCategory c;
-        c.dataKey = key;
-        c.tag = tag;
-        c.z = z;
-        c.lastId = last;
-        c.defaultId = std::move(defaults);
-        c.shownAtStart = std::move(shown);
-        c.noDress = noDress;
-        c.sparkle = sparkle;
-        c.sparkleOffset = offset;
-        return c;
-    };
+    const auto row = &partner_wardrobe::categoryRow;
     const std::vector<bool> always{true, true, true, true}, never{false, false, false, false};
     const NoDressRule hide = NoDressRule::Hide, restore = NoDressRule::ShowDefault;
     const SparkleKind cloth = SparkleKind::Cloth, item = SparkleKind::Item;
@@ -149,12 +135,7 @@ std::shared_ptr<const WardrobeLook> makeLook() {
     l.background = data::recordOf(G::background["dressupWoman"]).image;
     l.models = kPartners;
     l.categories = categories();
-    for (WardrobeCategory& c : l.categories) {
-        const data::Table& record = woman["clothes_layer"][c.dataKey][1];
-        c.at = {record.number("x"), record.number("y")};
-        c.format = record.text("format");
-        c.iconFormat = woman["icon"][c.dataKey][1].text("format");
-    }
+    partner_wardrobe::readCategoryData(l);
     l.pieces = pieces(woman);
     l.exclusive = {kLongDress, kShortDress};
 
@@ -234,14 +215,7 @@ partner_wardrobe::DefaultOutfit configDefaultTable(int partnerId) {
 }
 
 void createWomanLayer(SpriteLayer* layer) {
-    WardrobeLayer* running = partner_wardrobe::runningWardrobe();
-    if (running && running->look().name == kModule) {
-        partner_wardrobe::createModelLayer(running->look(), running->defaults(), layer);
-        return;
-    }
-    std::shared_ptr<const WardrobeLook> look = makeLook();
-    partner_wardrobe::createModelLayer(
-        *look, partner_wardrobe::configDefaultTable(*look, G::partnerId), layer);
+    partner_wardrobe::createPartnerLayer(kModule, &makeLook, G::partnerId, layer);
 }
 
 namespace {

@@ -21,16 +21,13 @@
 #include "scenes/navigation/WindowAnimations.h"
 #include "scenes/navigation/WindowPictures.h"
 #include "scenes/variants/Characters13Table.h"
+#include "scenes/variants/GridChoice.h"
 
 namespace characters13 {
 
 std::string pictures::doorFrame(bool right, int n) {
     return std::string("images/selection/close_door") + (right ? "R/" : "L/") + std::to_string(n) +
            ".png";
-}
-
-std::string sounds::voice(int k) {
-    return "sfx/baby/b" + std::to_string(k) + ".mp3";
 }
 
 namespace {
@@ -46,18 +43,11 @@ LayoutEntry entry(const LayerClass& cls, int tag, int z, std::string image, engi
     return e;
 }
 
-// The grid column (1 for odd windows, 2 for even) and row factor (2 for the upper row).
-int oddJudgment(int k) {
-    return k % 2 == 1 ? 1 : 2;
-}
-int myJudgment2(int k) {
-    return k > 2 ? 1 : 2;
-}
-
 // Where girl k stands before the drop.
 engine::Vec2 girlPlace(int k) {
     const BoardWindow& w = boardWindow(k);
-    const engine::Vec2 phone(290 * oddJudgment(k) + w.girlDx, 400 * myJudgment2(k) + w.girlDy);
+    const engine::Vec2 phone(290 * grid_choice::oddJudgment(k) + w.girlDx,
+                             400 * grid_choice::myJudgment2(k) + w.girlDy);
     const engine::Vec2 pad = w.girlOnIpad + engine::Vec2(0, kDrop);
     return G::iOSValue2(phone, pad);
 }
@@ -146,9 +136,7 @@ void WindowBoardLayer::addGirls() {
 }
 
 engine::ParticleSystem* WindowBoardLayer::createTapParticle() {
-    engine::ParticleSystem* sparkle = engine::ParticleSystem::create(pictures::kTapSparkle);
-    if (sparkle) sparkle->setPosition(G::visibleSize.width / 2, G::visibleSize.height / 2);
-    return sparkle;
+    return grid_choice::createTapParticle();
 }
 
 void WindowBoardLayer::createParticle() {

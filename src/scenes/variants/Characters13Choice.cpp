@@ -2,12 +2,9 @@
 // girl's voice, the other girls fading while the chosen one grows on her way to the
 // first name plate, and 1.5 s later the map through the loading scene.
 
-#include "core/DevicePickers.h"
 #include "core/GameState.h"
-#include "core/Log.h"
 #include "core/ModuleNames.h"
 #include "core/SceneModule.h"
-#include "core/SoundWrapper.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/ParticleSystem.h"
@@ -15,43 +12,32 @@
 #include "scenes/navigation/TaggedActions.h"
 #include "scenes/variants/Characters13.h"
 #include "scenes/variants/Characters13Table.h"
+#include "scenes/variants/GridChoice.h"
 
 namespace characters13 {
 
 namespace {
 
-constexpr double kFadeSeconds = 0.5;
-constexpr double kGlideSeconds = 1.0;
-constexpr double kChosenScale = 1.2;
-
-// The chosen girl's way from name plate 1's centre.
-engine::Vec2 glideOffset(int modelID) {
-    if (modelID == 2) return G::iOSValue2(engine::Vec2(150, -190), engine::Vec2(120, -200));
-    return G::iOSValue2(engine::Vec2(180, -130), engine::Vec2(180, -220));
+// The grid choosers' choice step with the board's tags; its voices, glide offsets and
+// times are the step's own.
+const grid_choice::ChoiceLook& choiceLook() {
+    static const grid_choice::ChoiceLook look = [] {
+        grid_choice::ChoiceLook l;
+        l.sparkleTag = tags::kTapSparkle;
+        l.modelTag = tags::kGirl;
+        l.anchorTag = tags::kPlate + 1;
+        l.leaveAt = times::kChoiceLeaves;
+        return l;
+    }();
+    return look;
 }
 
 }  // namespace
 
 void WindowBoardLayer::modelClickedFunc(int modelID, double x, double y) {
-    if (auto* sparkle = dynamic_cast<engine::ParticleSystem*>(getChildByTag(tags::kTapSparkle))) {
-        sparkle->setPosition(convertToNodeSpace({x, y}));
-        sparkle->resetSystem();
-    }
-    sound::playEffect(sounds::voice(modelID));
-    G::characterId = modelID;
-    for (int j = 1; j <= kWindows; ++j) {
-        if (j == modelID) continue;
-        if (engine::Node* girl = getChildByTag(tags::kGirl + j))
-            girl->runAction(engine::FadeOut::create(kFadeSeconds));
-    }
-    engine::Node* plate = getChildByTag(tags::kPlate + 1);
-    engine::Node* girl = getChildByTag(tags::kGirl + modelID);
-    if (plate && girl) {
-        girl->runAction(engine::Spawn::createWith(
-            engine::ScaleTo::create(kGlideSeconds, kChosenScale),
-            engine::MoveTo::create(kGlideSeconds, plate->getPosition() + glideOffset(modelID))));
-    }
-    runAction(navigation::after(times::kChoiceLeaves, [this] { releaseResouce(); }));
+    grid_choice::modelClickedFunc(
+        *this, choiceLook(), modelID, x, y, [](int chosen) { G::characterId = chosen; },
+        [this] { releaseResouce(); });
 }
 
 void WindowBoardLayer::releaseResouce() {

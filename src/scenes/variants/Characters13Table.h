@@ -75,8 +75,6 @@ namespace sounds {
 inline const std::string kMusic = "sfx/bgs/girlbedroom.mp3";
 inline const std::string kGreeting = "sfx/baby/1.mp3";
 inline const std::string kPress = "sfx/common/menu-item-click.mp3";
-// The voice of girl k, heard only in the choice step.
-std::string voice(int k);
 }  // namespace sounds
 
 namespace times {
