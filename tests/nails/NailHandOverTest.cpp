@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "../common/TestNames.h"
 #include "NailFixture.h"
+#include "core/Canvas.h"
 #include "core/NailHandOver.h"
 #include "engine/Ref.h"
 #include "native/NativeHost.h"
@@ -13,16 +17,8 @@ using namespace scene_handmakeup;
 
 namespace {
 
-class NailHandOverTest : public NailTest {
+class NailHandOverTest : public OpenNailTest {
   protected:
-    void SetUp() override {
-        NailTest::SetUp();
-        open(kIphone5);
-        settle();
-    }
-    Nail& nailOf(int finger, int hand = _tagLeftHand) { return station()->nail(hand, finger); }
-    Layer* zone(const Nail& n) { return dynamic_cast<Layer*>(n.layer->getChildByTag(_tagDiamond)); }
-
     // Opens the finger, decorates it with paint, a sticker and a diamond, and returns.
     void decorate(int finger) {
         openFinger(finger);
@@ -70,6 +66,64 @@ class NailHandOverTest : public NailTest {
         settle();
     }
 };
+
+// --- finished nails on the hand --------------------------------------------------------------
+
+struct PlaceCase {
+    std::string name;
+    int hand, finger;
+    engine::Vec2 at;  // the nail layer's origin in the model layer
+    double scale;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const PlaceCase kPlaceCases[] = {
+    {"leftThumb", _tagLeftHand, _tagThumb, {492, 413}, 0.24},
+    {"leftIndex", _tagLeftHand, _tagIndexFinger, {389, 630}, 0.26},
+    {"leftMiddle", _tagLeftHand, _tagMedius, {259, 709}, 0.26},
+    {"leftRing", _tagLeftHand, _tagRingFinger, {154, 650}, 0.25},
+    {"leftLittle", _tagLeftHand, _tagLittleFinger, {34, 510}, 0.25},
+    {"rightThumb", _tagRightHand, _tagThumb, {492, 413}, 0.24},
+    {"rightMiddle", _tagRightHand, _tagMedius, {259, 709}, 0.26},
+    {"rightLittle", _tagRightHand, _tagLittleFinger, {34, 510}, 0.25},
+};
+
+class NailPlaceTest : public NailHandOverTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(NailPlaceTest, AReturnPutsTheNailAtItsPlaceOnTheHandOnShow) {
+    const PlaceCase& c = GetParam();
+    NailStation* s = station();
+    if (c.hand == _tagRightHand) s->changeHand();
+    openFinger(c.finger);
+    returnToHand();
+    const Nail& n = nailOf(c.finger, c.hand);
+    EXPECT_TRUE(n.finished);
+    EXPECT_TRUE(n.layer->isVisible());
+    EXPECT_EQ(n.layer->getPosition(), c.at);
+    EXPECT_DOUBLE_EQ(n.layer->getScale(), c.scale);
+    // On screen: the right hand's nail stands mirrored about the canvas centre line.
+    const engine::Vec2 origin = n.layer->convertToWorldSpace({0, 0});
+    const double centreX = G::canvasOrigin.x + G::canvasSize.width / 2;
+    const double leftX = centreX - s->model->getContentSize().width / 2 + c.at.x;
+    const double expectedX = c.hand == _tagLeftHand ? leftX : 2 * centreX - leftX;
+    EXPECT_NEAR(origin.x, expectedX, 1e-6);
+    // The other hand's nails, finished or not, are hidden; changing back shows them.
+    const int other = c.hand == _tagLeftHand ? _tagRightHand : _tagLeftHand;
+    for (const Nail& o : s->nails[other == _tagLeftHand ? 0 : 1])
+        EXPECT_FALSE(o.layer->isVisible()) << o.name();
+    s->changeHand();
+    EXPECT_FALSE(n.layer->isVisible());
+    s->changeHand();
+    EXPECT_TRUE(n.layer->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fingers, NailPlaceTest, ::testing::ValuesIn(kPlaceCases),
+                         test_names::ByCaseName());
+
+// --- the reset and the hand-over --------------------------------------------------------------
 
 TEST_F(NailHandOverTest, AConfirmedResetClearsBothHandsAFifthOfASecondAfterTheAnswer) {
     decorate(_tagIndexFinger);
@@ -132,6 +186,8 @@ TEST_F(NailHandOverTest, TheShowGetsTheFinishedFingersButThumbsInTheirPlaces) {
     returnToHand();
     engine::WeakRef<SpriteLayer> leftIndex(nailOf(_tagIndexFinger).layer.get());
     engine::WeakRef<SpriteLayer> leftThumb(nailOf(_tagThumb).layer.get());
+    engine::WeakRef<SpriteLayer> leftLittle(nailOf(_tagLittleFinger).layer.get());
+    engine::WeakRef<SpriteLayer> rightRing(nailOf(_tagRingFinger, _tagRightHand).layer.get());
     clearLog();
     forward();
     // Each moved scratch layer says it left, before the station itself goes.
@@ -161,8 +217,8 @@ TEST_F(NailHandOverTest, TheShowGetsTheFinishedFingersButThumbsInTheirPlaces) {
     ASSERT_EQ(h.right->getChildrenCount(), 1u);
     const Placed placed[] = {
         {leftIndex.get(), {12, 34}, 0.025, -97},
-        {nailOf(_tagLittleFinger).layer.get(), {9, 4}, 0.025, -60},
-        {nailOf(_tagRingFinger, _tagRightHand).layer.get(), {21, 25}, 0.023, 100},
+        {leftLittle.get(), {9, 4}, 0.025, -60},
+        {rightRing.get(), {21, 25}, 0.023, 100},
     };
     for (const Placed& p : placed) {
         ASSERT_NE(p.layer, nullptr);

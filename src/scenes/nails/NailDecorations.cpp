@@ -58,6 +58,14 @@ void NailStation::showSetIfChosen() {
     if (SpriteLayer* set = setOf(_whichHand)) set->setVisible(setNumber(_whichHand) > 0);
 }
 
+bool NailStation::offerItems(Layer* tool, const std::string& iconFormat, int first, int last,
+                             const SidebarClick& pick, bool removeItem) {
+    if (workingBenchTool.get() == tool) return false;
+    workingBenchTool = tool;
+    reloadSidebar(iconFormat, first, last, pick, {}, removeItem);
+    return true;
+}
+
 // --- the nail sticker --------------------------------------------------------------------
 
 void NailStation::configSidebarForImageReplacing(ToolLayer* tool, int childTag,
@@ -67,27 +75,21 @@ void NailStation::configSidebarForImageReplacing(ToolLayer* tool, int childTag,
     if (!tool || !nailLayer) return;
     engine::WeakRef<NailStation> self(this);
     engine::WeakRef<SpriteLayer> nail(nailLayer);
+    auto pick = [self, nail, childTag, imageFormat](Layer* item, double, double) {
+        auto* sticker = nail ? dynamic_cast<SpriteLayer*>(nail->getChildByTag(childTag)) : nullptr;
+        if (!self || !sticker) return;
+        if (isRemoveItem(item)) {
+            sticker->setVisible(false);
+            return;
+        }
+        self->countPick();
+        sticker->setSprite(numberedPath(imageFormat, item->getTag()));
+        sticker->setVisible(true);
+    };
     tool->addTouchBeganAction([=](ToolLayer* t, double, double) {
-        NailStation* s = self.get();
-        if (!s) return;
-        s->toggleSidebar(true);
-        if (s->workingBenchTool.get() == t) return;
-        s->workingBenchTool = t;
-        s->reloadSidebar(
-            iconFormat, first, last,
-            [self, nail, childTag, imageFormat](Layer* item, double, double) {
-                auto* sticker =
-                    nail ? dynamic_cast<SpriteLayer*>(nail->getChildByTag(childTag)) : nullptr;
-                if (!self || !sticker) return;
-                if (isRemoveItem(item)) {
-                    sticker->setVisible(false);
-                    return;
-                }
-                self->countPick();
-                sticker->setSprite(numberedPath(imageFormat, item->getTag()));
-                sticker->setVisible(true);
-            },
-            {}, removeItem);
+        if (!self) return;
+        self->toggleSidebar(true);
+        self->offerItems(t, iconFormat, first, last, pick, removeItem);
     });
 }
 
@@ -159,27 +161,22 @@ void NailStation::configFaceDecoration(ToolLayer* tool, int childTag, const std:
     engine::WeakRef<NailStation> self(this);
     engine::WeakRef<SpriteLayer> nail(nailLayer);
     engine::WeakRef<ToolLayer> weakTool(tool);
+    auto pick = [self, nail, childTag, weakTool](Layer* item, double, double) {
+        cclog("item %d clicked", item->getTag());
+        auto* zone = nail ? dynamic_cast<Layer*>(nail->getChildByTag(childTag)) : nullptr;
+        if (!self || !zone) return;
+        if (isRemoveItem(item)) {
+            self->deleteDiamondsOf(nail.get());
+            return;
+        }
+        zone->setVisible(true);
+        const int64_t priority = weakTool ? weakTool->getTouchPriority() : 0;
+        self->addDiamond(zone, item->getTag(), priority);
+    };
     tool->addTouchBeganAction([=](ToolLayer* t, double, double) {
-        NailStation* s = self.get();
-        if (!s) return;
-        s->toggleSidebar(true);
-        if (s->workingBenchTool.get() == t) return;
-        s->workingBenchTool = t;
-        s->reloadSidebar(
-            iconFormat, first, last,
-            [self, nail, childTag, weakTool](Layer* item, double, double) {
-                cclog("item %d clicked", item->getTag());
-                auto* zone = nail ? dynamic_cast<Layer*>(nail->getChildByTag(childTag)) : nullptr;
-                if (!self || !zone) return;
-                if (isRemoveItem(item)) {
-                    self->deleteDiamondsOf(nail.get());
-                    return;
-                }
-                zone->setVisible(true);
-                const int64_t priority = weakTool ? weakTool->getTouchPriority() : 0;
-                self->addDiamond(zone, item->getTag(), priority);
-            },
-            {}, removeItem);
+        if (!self) return;
+        self->toggleSidebar(true);
+        self->offerItems(t, iconFormat, first, last, pick, removeItem);
     });
 }
 
@@ -190,36 +187,33 @@ void NailStation::configSidebarForWholePaster(ToolLayer* tool, const std::string
                                               bool removeItem) {
     if (!tool) return;
     engine::WeakRef<NailStation> self(this);
+    // A pick dresses the hand on show at the time of the pick.
+    auto pick = [self, imageFormat](Layer* item, double, double) {
+        NailStation* st = self.get();
+        SpriteLayer* set = st ? st->setOf(st->_whichHand) : nullptr;
+        if (!set) return;
+        if (isRemoveItem(item)) {
+            set->setVisible(false);
+            st->setNumber(st->_whichHand) = 0;
+            return;
+        }
+        st->countPick();
+        set->setVisible(true);
+        st->setNumber(st->_whichHand) = item->getTag();
+        set->setSprite(numberedPath(imageFormat, item->getTag()));
+    };
     tool->addTouchBeganAction([=](ToolLayer* t, double, double) {
-        NailStation* s = self.get();
-        if (!s) return;
+        if (!self) return;
+        // One touch asks the sidebar in, the next asks it out, whatever happened between.
         bool* touched = t->properties.get<bool>(kAreTouched);
         if (touched && *touched) {
             *touched = false;
-            s->toggleSidebar(false);
+            self->toggleSidebar(false);
             return;
         }
         t->properties.set<bool>(kAreTouched, true);
-        s->toggleSidebar(true);
-        if (s->workingBenchTool.get() == t) return;
-        s->workingBenchTool = t;
-        s->reloadSidebar(
-            iconFormat, first, last,
-            [self, imageFormat](Layer* item, double, double) {
-                NailStation* st = self.get();
-                SpriteLayer* set = st ? st->setOf(st->_whichHand) : nullptr;
-                if (!set) return;
-                if (isRemoveItem(item)) {
-                    set->setVisible(false);
-                    st->setNumber(st->_whichHand) = 0;
-                    return;
-                }
-                st->countPick();
-                set->setVisible(true);
-                st->setNumber(st->_whichHand) = item->getTag();
-                set->setSprite(numberedPath(imageFormat, item->getTag()));
-            },
-            {}, removeItem);
+        self->toggleSidebar(true);
+        self->offerItems(t, iconFormat, first, last, pick, removeItem);
     });
 }
 

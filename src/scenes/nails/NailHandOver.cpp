@@ -1,15 +1,12 @@
 // The nail station's ways out of the hand view: the reset behind its question, which
 // clears both hands, and the hand-over of the finished nails to the show.
 
-#include "core/CarrySlot.h"
 #include "core/ModuleNames.h"
-#include "core/ModuleRegistry.h"
-#include "core/PreloadLists.h"
 #include "core/SceneModule.h"
 #include "engine/Director.h"
-#include "native/Utils.h"
+#include "kit/ResetQuestion.h"
 #include "scenes/nails/NailStation.h"
-#include "shell/SceneLoading.h"
+#include "scenes/navigation/SceneChange.h"
 
 namespace scene_handmakeup {
 
@@ -44,19 +41,11 @@ Layer* showNailLayer(double width, double height) {
 }  // namespace
 
 void NailStation::askReset() {
-    engine::WeakRef<MenuLayer> weakMenu(menu);
     engine::WeakRef<NailStation> self(this);
-    native::Utils::sharedUtils()->startAlertView(
-        "Reset", "Are you sure you want to reset and start over?", "Yes", "Cancel",
-        [weakMenu, self](const std::string& event, engine::Ref*) {
-            // Acted on a little later, on the menu: a station gone meanwhile does nothing.
-            if (!weakMenu) return;
-            weakMenu->scheduleOnce(
-                [self, event] {
-                    if (self && event == "alertViewYes") self->resetNails();
-                },
-                kAnswerDelay);
-        });
+    station_reset::askReset(menu, "Reset", "Are you sure you want to reset and start over?",
+                            kAnswerDelay, [self](const std::string& answer) {
+                                if (self && answer == "alertViewYes") self->resetNails();
+                            });
 }
 
 void NailStation::resetNails() {
@@ -112,10 +101,8 @@ void NailStation::goToShow() {
     auto handOver = std::make_shared<shell::NailHandOver>(scaleToShow());
     const int girl = characterId;
     const bool modelGiven = static_cast<bool>(layerModel);
-    const shell::PreloadList& list = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
-        shell::kPreloadListsModule)["show"];
-    engine::Director::instance().replaceScene(scene_loading::create(
-        list.images, list.sounds, list.musics,
+    engine::Director::instance().replaceScene(navigation::loadingSceneFor(
+        "show",
         [girl, modelGiven, handOver]() mutable {
             shell::SceneArgs args;
             args.characterId = girl;

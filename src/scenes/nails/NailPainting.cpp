@@ -202,19 +202,16 @@ void NailStation::configSidebarForScratch(ToolLayer* bottle, Finish finish, cons
         NailStation* s = self.get();
         if (!s) return;
         s->toggleSidebar(true);
-        if (s->workingBenchTool.get() != t) {
-            s->workingBenchTool = t;
-            s->selectedItem = nullptr;
-            s->reloadSidebar(
-                kColourIcons, 1, kColours,
-                [self, dress](Layer* item, double, double) {
-                    if (!self) return;
-                    self->countPick();
-                    dress(item->getTag());
-                    self->selectedItem = item;
-                },
-                {}, false);
-        }
+        const bool refilled = s->offerItems(
+            t, kColourIcons, 1, kColours,
+            [self, dress](Layer* item, double, double) {
+                if (!self) return;
+                self->countPick();
+                dress(item->getTag());
+                self->selectedItem = item;
+            },
+            false);
+        if (refilled) s->selectedItem = nullptr;
         if (!s->selectedItem) dress(1);
     });
 }

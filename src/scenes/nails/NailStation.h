@@ -124,6 +124,10 @@ class NailStation : public Layer {
     void reloadSidebar(const std::string& imgFormat, int startNum, int endNum,
                        const SidebarClick& clickCallback, const SidebarItemAttributes& attrs,
                        bool needResetButton);
+    // Fills the sidebar with the tool's items unless it already shows them; true when
+    // it filled it (the tool became the working tool).
+    bool offerItems(Layer* tool, const std::string& iconFormat, int first, int last,
+                    const SidebarClick& pick, bool removeItem);
     // One pick of a colour, sticker, diamond or set: every third cheers.
     void countPick() { cheer.countPick(); }
 
