@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
+#include <set>
 
+#include "../player/ManifestPaths.h"
 #include "../shell/ShellFixture.h"
 #include "core/ConfigPreload.h"
 #include "core/Database.h"
@@ -196,6 +199,19 @@ TEST_P(EarlierMakeupTables, TheLiveBenchTableIsGoneAndTheEarlierListsWalkTheImag
               makeup.end());
     EXPECT_NE(std::find(makeup.begin(), makeup.end(), "images/makeup/background/2_ipad.png"),
               makeup.end());
+}
+
+TEST_P(EarlierMakeupTables, EveryPictureIsInTheManifest) {
+    std::set<std::string> listed;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(MAKEOVER_SOURCE_DIR) / "assets/manifest"))
+        for (const std::string& path : manifestPaths(entry.path().filename().string()))
+            listed.insert(path);
+    for (const data::Table* table :
+         {&G::makeup, &G::makeup_clothes_layer, &G::makeup_scribble_layer, &G::makeup_bench})
+        forEachRecord(*table, [&listed](const data::Table& r) {
+            EXPECT_TRUE(listed.count(r.text("image"))) << r.text("image");
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EarlierMakeupTables, ::testing::ValuesIn(kDevices),

@@ -241,6 +241,16 @@ TEST_F(NailHandOverTest, TheShowGetsTheFinishedFingersButThumbsInTheirPlaces) {
     EXPECT_FALSE(leftIndex);
 }
 
+TEST_F(NailHandOverTest, ASecondTapOfTheNextToolLeavesTheHandOverAsItWas) {
+    openFinger(_tagIndexFinger);
+    returnToHand();
+    forward();
+    forward();
+    const recording::MadeScene& made = showMade();
+    ASSERT_EQ(map_test::recorders().loadings.size(), 1u);
+    EXPECT_EQ(made.args.nailHandOver->left->getChildrenCount(), 1u);
+}
+
 TEST_F(NailHandOverTest, NothingFinishedGivesTwoEmptyLayersAndANewVisitStartsAfresh) {
     decorate(_tagMedius);
     {

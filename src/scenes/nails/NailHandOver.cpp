@@ -98,6 +98,10 @@ shell::NailHandOver NailStation::scaleToShow() {
 }
 
 void NailStation::goToShow() {
+    // Once only: a second tap before the scene changes would move the nails again, out
+    // of the hand-over that the loading scene already holds.
+    if (handedOver) return;
+    handedOver = true;
     auto handOver = std::make_shared<shell::NailHandOver>(scaleToShow());
     const int girl = characterId;
     const bool modelGiven = static_cast<bool>(layerModel);

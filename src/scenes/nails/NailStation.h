@@ -226,6 +226,8 @@ class NailStation : public Layer {
     bool preTool = false;
     // The chosen whole-hand set of each hand, 0 for none.
     int leftSetNum = 0, rightSetNum = 0;
+    // The next tool has handed the nails to the show; this station is leaving.
+    bool handedOver = false;
 
   private:
     NailStation() = default;
