@@ -3,15 +3,18 @@
 // the ways out with the partner handed over.
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "ChildWardrobeFixture.h"
 #include "core/Canvas.h"
+#include "core/DeviceClass.h"
 #include "engine/ArmatureData.h"
 #include "engine/Sprite.h"
 #include "native/AdsPopupManager.h"
 #include "native/CountCenter.h"
 #include "native/Utils.h"
+#include "shell/DesktopAdStub.h"
 
 namespace wardrobe_test {
 namespace {
@@ -475,6 +478,80 @@ TEST_F(ChildWardrobeTest, TheMapButtonParksThePartnerWithFullAdAndLetsAnEarlierO
     EXPECT_TRUE(G::DressupMan);
     EXPECT_EQ(engine::ArmatureDataManager::instance().find(child::kBackground), nullptr)
         << "the room's animation data is dropped at exit";
+}
+
+// Through the live loading scene on Android, where ads apply: the next button's "TP"
+// asks for an interstitial, the map button's "FULLAD" asks for none and the map opens
+// for the chosen girl with the partner carried.
+struct LiveWayOutCase {
+    const char* name;
+    bool toMap;
+    const char* nextModule;
+    bool asksInterstitial;
+};
+
+void PrintTo(const LiveWayOutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const LiveWayOutCase kLiveWaysOut[] = {
+    {"MapAsksNoAd", true, "scene_map", false},
+    {"NextAsksAnInterstitial", false, "scene_show", true},
+};
+
+class ChildLiveWaysOut : public ChildWardrobeTest,
+                         public ::testing::WithParamInterface<LiveWayOutCase> {};
+
+TEST_P(ChildLiveWaysOut, TheLiveLoadingSceneAsksForTheAdOfTheWayOut) {
+    const LiveWayOutCase& c = GetParam();
+    startAs(kAndroid, false);
+    G::characterId = 3;
+    openChild(1);
+    engine::WeakRef<SpriteLayer> partner(wardrobe()->model());
+    pastEntry();
+    auto* ads = dynamic_cast<native::SimulatedAds*>(native::AdsPopupManager::sharedManager());
+    ASSERT_NE(ads, nullptr);
+    const size_t before = ads->calls().size();
+    MenuLayer* menu = wardrobe()->menu();
+    if (c.toMap)
+        menu->onMap(menu);
+    else
+        menu->onForward(menu);
+    step();
+    EXPECT_EQ(engine::Director::instance().getRunningScene()->getModuleName(), "scene_loading");
+    advance(8);
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->getModuleName(), c.nextModule);
+    const std::vector<std::string> asked(ads->calls().begin() + static_cast<long>(before),
+                                         ads->calls().end());
+    // Unanswered, the loading scene asks once more before it goes on.
+    EXPECT_EQ(count(asked, "showInterstitial") > 0, c.asksInterstitial);
+    EXPECT_EQ(count(asked, "showInterstitialCrossPromote"), 0);
+    EXPECT_EQ(count(asked, "showNewsBlast"), 0);
+    EXPECT_EQ(G::AnotherModel.get(), partner.get());
+    if (c.toMap) {
+        ASSERT_NE(map(), nullptr);
+        EXPECT_EQ(map()->characterId(), std::optional<int>(3)) << "the map opens for the girl";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Android, ChildLiveWaysOut, ::testing::ValuesIn(kLiveWaysOut),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop player puts its placeholder banner in the running scene's root whenever
+// the banner is asked for; the bedroom never asks.
+TEST_F(ChildWardrobeTest, TheDesktopPlayerNeverShowsTheBanner) {
+    const Device desktop{
+        "desktop", engine::OsKind::Desktop, engine::IosTarget::Iphone, {640, 1136}};
+    start(desktop);
+    ASSERT_TRUE(G::isDesktopPlayer);
+    openChild(1);
+    advance(3);
+    EXPECT_EQ(wardrobe()->getChildByTag(shell::kPlaceholderBannerTag), nullptr);
+    native::AdsPopupManager::sharedManager()->showBannerAd();
+    EXPECT_NE(wardrobe()->getChildByTag(shell::kPlaceholderBannerTag), nullptr)
+        << "an asked banner would have shown there";
 }
 
 TEST_F(ChildWardrobeTest, LeavingWithinHalfASecondOfAPickCompletesIt) {

@@ -257,7 +257,7 @@ TEST_F(WardrobeTest, QuickPicksFadeShowFullThenFadeAgain) {
     pastEntry();
     pick(kShoes, 2);
     pick(kHeadwear, 2);
-    auto colour = [this](int tag) {
+    auto colour = [](int tag) {
         return dynamic_cast<SpriteLayer*>(child(tag))->getSprite()->getColor().r;
     };
     EXPECT_EQ(colour(kShoesTag), 255) << "the running fade is finished";
