@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "core/DeviceClass.h"
+#include "engine/Geometry.h"
 
 namespace G {
 
@@ -80,6 +81,12 @@ typename detail::PickResult<T, A, B>::type iOSValue2(const A& iphone, const B& i
 struct ByDevice {
     double iphone4 = 0, iphone5 = 0, ipad = 0;
     double pick() const { return iOSValue(iphone4, iphone5, ipad); }
+};
+
+// A point per device class, picked for the running class.
+struct PlaceByDevice {
+    ByDevice x, y;
+    engine::Vec2 pick() const { return {x.pick(), y.pick()}; }
 };
 
 }  // namespace G

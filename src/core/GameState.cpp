@@ -14,6 +14,7 @@ std::atomic<bool> isBackground{false};
 std::string AppStoreID;
 bool isTopBanner = true;
 bool showBannerAd = false;
+std::optional<int> adsType;
 engine::Ref* loadingPage = nullptr;
 
 bool isHomeInit = true;
@@ -24,6 +25,9 @@ std::optional<int> Hair;
 std::optional<int> Head;
 std::optional<int> Earring;
 std::optional<int> Pupil;
+std::optional<int> HairID;
+std::optional<int> EyebrowToolID;
+std::optional<int> EyebrowID;
 CarrySlot Model;
 CarrySlot AnotherModel;
 CarrySlot MakeupLayer;
@@ -45,6 +49,7 @@ void loadGameState() {
     AppStoreID.clear();
     isTopBanner = true;
     showBannerAd = false;
+    adsType.reset();
     // The loading page of an earlier start is the one texture the game itself holds.
     if (loadingPage) loadingPage->release();
     loadingPage = nullptr;
@@ -56,6 +61,9 @@ void loadGameState() {
     Head.reset();
     Earring.reset();
     Pupil.reset();
+    HairID.reset();
+    EyebrowToolID.reset();
+    EyebrowID.reset();
     // A layer carried when the engine was reset is detached: its carry reference is
     // all that keeps it.
     Model.letGo();
@@ -97,6 +105,9 @@ void registerStateDump() {
             {"G::Head", text(Head)},
             {"G::Earring", text(Earring)},
             {"G::Pupil", text(Pupil)},
+            {"G::HairID", text(HairID)},
+            {"G::EyebrowToolID", text(EyebrowToolID)},
+            {"G::EyebrowID", text(EyebrowID)},
             {"G::Model", text(Model)},
             {"G::AnotherModel", text(AnotherModel)},
             {"G::MakeupLayer", text(MakeupLayer)},
@@ -109,6 +120,7 @@ void registerStateDump() {
             {"G::isBackground", text(isBackground.load())},
             {"G::isSoundMute", text(isSoundMute)},
             {"G::showBannerAd", text(showBannerAd)},
+            {"G::adsType", text(adsType)},
         };
     });
 }

@@ -29,6 +29,8 @@ extern bool isTopBanner;
 // Whether the banner comes back after the foreground cover; the choice scenes clear
 // it when they open and nothing sets it.
 extern bool showBannerAd;
+// The ad kind a chooser notes on entering (1); nothing reads it.
+extern std::optional<int> adsType;
 // The loading-page texture, held for the whole run for the foreground cover.
 extern engine::Ref* loadingPage;
 
@@ -41,6 +43,11 @@ extern std::optional<int> Hair;
 extern std::optional<int> Head;
 extern std::optional<int> Earring;
 extern std::optional<int> Pupil;
+// The chosen girl's default hair and eyebrow (tool and eyebrow), recorded by the
+// single-model chooser's confirm; nothing reads them yet.
+extern std::optional<int> HairID;
+extern std::optional<int> EyebrowToolID;
+extern std::optional<int> EyebrowID;
 // Carried layers: the girl's model, the partner's model and the girl's made-up face.
 // Every hand-over and the home action go through the slots (core/CarrySlot.h).
 extern CarrySlot Model;

@@ -32,6 +32,9 @@ inline constexpr const char* kSceneCharcters10Earlier = "scene_charcters10-1";
 inline constexpr const char* kSceneCharacters12 = "scene_characters12";
 inline constexpr const char* kSceneCharacters6 = "scene_characters6";
 inline constexpr const char* kSceneCharacters11 = "scene_characters11";
+// The single-model chooser of the girls, leading to the second man's wardrobe (not
+// loaded by the start-up).
+inline constexpr const char* kSceneSelection2 = "scene_selection2";
 inline constexpr const char* kSceneMap = "scene_map";
 inline constexpr const char* kSceneSpa = "scene_spa";
 inline constexpr const char* kSceneMakeup = "scene_makeup";

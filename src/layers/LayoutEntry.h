@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -64,5 +65,16 @@ inline LayoutEntry layoutEntry(const LayerClass& cls, double x, double y, int z,
     entry.z = z;
     entry.tag = tag;
     entry.touch = touch;
+    return entry;
+}
+
+// The entry of a picture (a sprite or a button): the six fields, its picture and, when
+// given, its scale about its centre.
+inline LayoutEntry pictureEntry(const LayerClass& cls, int tag, int z, int64_t touch,
+                                std::string image, engine::Vec2 at,
+                                std::optional<double> scale = std::nullopt) {
+    LayoutEntry entry = layoutEntry(cls, at.x, at.y, z, tag, touch);
+    entry.image = std::move(image);
+    entry.scale = scale;
     return entry;
 }

@@ -73,35 +73,28 @@ std::string CarouselLayer::plateOf(int n) const {
 void CarouselLayer::build() {
     const double scale = look_.scaleModel.pick();
     const double down = look_.down.pick();
-    auto picture = [](const LayerClass& cls, int tag, int z, int64_t touch, std::string image,
-                      engine::Vec2 at, double scale) {
-        LayoutEntry entry = layoutEntry(cls, at.x, at.y, z, tag, touch);
-        entry.image = std::move(image);
-        entry.scale = scale;
-        return entry;
-    };
 
     LayoutList list;
-    list.push_back(picture(
+    list.push_back(pictureEntry(
         SpriteLayer::kClass, kBackgroundTag, 0, -1,
         G::iOSValue(look_.background[0], look_.background[1], look_.background[2]), {0, 0}, 1));
     for (const auto& [arrow, tag] :
          {std::pair{&look_.right, kRightArrowTag}, std::pair{&look_.left, kLeftArrowTag}}) {
-        LayoutEntry entry = picture(ButtonLayer::kClass, tag, kArrowZ, kArrowPriority,
-                                    G::selection["brand"][arrow->record].text("image"),
-                                    {arrow->x.pick(), arrow->y + down}, scale);
+        LayoutEntry entry = pictureEntry(ButtonLayer::kClass, tag, kArrowZ, kArrowPriority,
+                                         G::selection["brand"][arrow->record].text("image"),
+                                         {arrow->x.pick(), arrow->y + down}, scale);
         entry.attributes.minClickInterval = 0;
         const Turn turn = arrow->turn;
         entry.attributes.clickHandler = [this, turn](ButtonLayer*) { clickArrow(turn); };
         list.push_back(std::move(entry));
     }
-    LayoutEntry plate = picture(SpriteLayer::kClass, kPlateTag, kPlateZ, kPlatePriority, plateOf(1),
-                                {look_.plateX.pick(), look_.plateY + down}, scale);
+    LayoutEntry plate = pictureEntry(SpriteLayer::kClass, kPlateTag, kPlateZ, kPlatePriority,
+                                     plateOf(1), {look_.plateX.pick(), look_.plateY + down}, scale);
     plate.attributes.touchBeganHandler = [this](Layer*, double, double) { confirm(); };
     list.push_back(std::move(plate));
     for (int n = 1; n <= kChoices; ++n)
-        list.push_back(picture(SpriteLayer::kClass, n, kLayoutZ[n - 1], look_.pictureTouch,
-                               filled(look_.pictureFormat, n), cornerOf(n), scale));
+        list.push_back(pictureEntry(SpriteLayer::kClass, n, kLayoutZ[n - 1], look_.pictureTouch,
+                                    filled(look_.pictureFormat, n), cornerOf(n), scale));
     layout(list);
 
     // The arrows are built with whatever press sound is the default then; none after.

@@ -80,13 +80,6 @@ std::string filled(std::string pattern, int n) {
     return pattern;
 }
 
-LayoutEntry pictureEntry(const LayerClass& cls, int tag, int z, int64_t touch, std::string image,
-                         engine::Vec2 at) {
-    LayoutEntry entry = layoutEntry(cls, at.x, at.y, z, tag, touch);
-    entry.image = std::move(image);
-    return entry;
-}
-
 }  // namespace
 
 std::string AnimationSeries::picture(int n) const {

@@ -28,11 +28,7 @@ class ParticleSystem;
 namespace list_chooser {
 
 using ByDevice = G::ByDevice;
-
-struct PlaceByDevice {
-    ByDevice x, y;
-    engine::Vec2 pick() const { return {x.pick(), y.pick()}; }
-};
+using PlaceByDevice = G::PlaceByDevice;
 
 // The three files of an animation of a numbered series and its armature's name:
 // every %d of the patterns takes the number.

@@ -58,14 +58,6 @@ struct Swing {
 };
 constexpr Swing kSwings[] = {{3, 30, -30}, {3, -30, 30}, {5, 40, -40}, {5, -40, 40}};
 
-LayoutEntry pictureEntry(const LayerClass& cls, int tag, int z, int64_t touch, std::string image,
-                         engine::Vec2 at, double scale = 1) {
-    LayoutEntry entry = layoutEntry(cls, at.x, at.y, z, tag, touch);
-    entry.image = std::move(image);
-    entry.scale = scale;
-    return entry;
-}
-
 int& chosenGlobal(Chosen chosen) {
     return chosen == Chosen::Partner ? G::partnerId : G::characterId;
 }

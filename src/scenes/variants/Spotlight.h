@@ -27,11 +27,7 @@ class Scene;
 namespace spotlight {
 
 using ByDevice = G::ByDevice;
-
-struct PlaceByDevice {
-    ByDevice x, y;
-    engine::Vec2 pick() const { return {x.pick(), y.pick()}; }
-};
+using PlaceByDevice = G::PlaceByDevice;
 
 // Which game-wide choice the plate writes, and so which argument the next scene takes.
 enum class Chosen { Character, Partner };
