@@ -83,6 +83,15 @@ const std::array<Finger, 5>& fingerTable();
 // The finger with that tag; null for another number.
 const Finger* fingerOf(int tag);
 
+// A finished nail's place on the hand: where its layer's origin goes in the model layer,
+// and the layer's scale; the same for both hands (the right one seen mirrored).
+struct HandPlace {
+    engine::Vec2 at;
+    double scale;
+};
+// The place of the finger with that key ("_tagThumb", ...); nothing for another key.
+std::optional<HandPlace> wholeHaPos(const std::string& key);
+
 // The close-up's picture for the girl: the little finger's is the same for every girl.
 std::string closeUpPicture(const Finger& finger, int characterId);
 

@@ -95,11 +95,11 @@ void NailStation::onBackward(int fingerTag, SpriteLayer* nailLayer) {
 
 void NailStation::scaleOut() {
     if (!_whichFinger || !_whichFLayer) return;
-    const Finger* finger = fingerOf(_whichFinger->tag);
+    const std::optional<HandPlace> place = wholeHaPos(_whichFinger->key);
     SpriteLayer* layer = _whichFLayer->layer.get();
-    if (!finger || !layer) return;
-    layer->setPosition(finger->onHand);
-    layer->setScale(finger->onHandScale);
+    if (!place || !layer) return;
+    layer->setPosition(place->at);
+    layer->setScale(place->scale);
 }
 
 void NailStation::dispalyNail(bool shown) {
