@@ -153,6 +153,34 @@ TEST_F(DressTest, EveryThirdPickCheersCountedAcrossVisits) {
     EXPECT_EQ(cheeredAt, (std::vector<int>{3, 6})) << "no-dress picks do not count";
 }
 
+// The cheers drawn from a seeded random source are always the same, and a new game
+// counts its picks from the start again.
+TEST_F(DressTest, SeededCheersAreFixedAndANewGameCountsAfresh) {
+    startStation();
+    const std::vector<std::string> cheers = wardrobe::girl().randsound;
+    auto picksCheering = [&](int picks) {
+        std::vector<std::string> heard;
+        for (int n = 0; n < picks; ++n) {
+            engine::AudioEngine::instance().clearCalls();
+            pick(kBracelet, 2 + n % 4);
+            for (const std::string& played : effectsPlayed())
+                if (std::count(cheers.begin(), cheers.end(), played)) heard.push_back(played);
+        }
+        return heard;
+    };
+    engine::Random::instance().seed(11);
+    open(1);
+    pastEntry();
+    EXPECT_EQ(picksCheering(9), (std::vector<std::string>{"sfx/common/6.mp3", "sfx/common/9.mp3",
+                                                          "sfx/common/3.mp3"}));
+    picksCheering(2);
+    startStation();
+    open(1);
+    pastEntry();
+    EXPECT_TRUE(picksCheering(2).empty()) << "the last game's two picks are not counted";
+    EXPECT_EQ(picksCheering(1).size(), 1u);
+}
+
 TEST_F(DressTest, SparklesLightWhereThePickLandsAndOnlyWhenIdle) {
     startStation();
     open(1);

@@ -21,23 +21,6 @@
 
 using namespace bouncing_test;
 
-namespace bouncing_test {
-
-Recorders& recorders() {
-    static Recorders all;
-    return all;
-}
-
-namespace {
-
-const bool registered =
-    recording::registerRecorders(kRecordVariant, recorders().loadings, recorders().scenes,
-                                 {"scene_dress_woman", "scene_dress_man"});
-
-}  // namespace
-
-}  // namespace bouncing_test
-
 namespace {
 
 constexpr double kEps = 1e-6;
@@ -192,7 +175,7 @@ TEST_F(BouncingEntry, NoTouchReachesTheChooserForFourSecondsThenOneDoes) {
     EXPECT_FALSE(rootTakesTouches());
     tapNode(tapAreaTag(1));
     advanceBy(0.1);
-    EXPECT_EQ(audioCalls(voice(1)), 0);
+    EXPECT_EQ(audioCalls(voiceOf(1)), 0);
     EXPECT_EQ(audioCalls("playEffect sfx/common/menu-item-click.mp3"), 0);
     at(4.05);
     EXPECT_TRUE(rootTakesTouches());
@@ -203,7 +186,7 @@ TEST_F(BouncingEntry, NoTouchReachesTheChooserForFourSecondsThenOneDoes) {
     EXPECT_TRUE(rootTakesTouches());
     tapNode(tapAreaTag(1));
     EXPECT_EQ(audioCalls("playEffect sfx/common/menu-item-click.mp3"), 1);
-    EXPECT_EQ(audioCalls(voice(1)), 1);
+    EXPECT_EQ(audioCalls(voiceOf(1)), 1);
 }
 
 // --- the choice ---------------------------------------------------------------------------
@@ -249,7 +232,7 @@ TEST_P(BouncingChoice, ATapChoosesThePartnerGlidesHerAndLeadsToTheWardrobeOnce) 
     const engine::Vec2 sparkleAt = root()->convertToNodeSpace(touch);
     EXPECT_NEAR(sparkle->getPositionX(), sparkleAt.x, kEps);
     EXPECT_NEAR(sparkle->getPositionY(), sparkleAt.y, kEps);
-    EXPECT_EQ(audioCalls(voice(n)), 1);
+    EXPECT_EQ(audioCalls(voiceOf(n)), 1);
     EXPECT_EQ(G::partnerId, n);
     EXPECT_FALSE(rootTakesTouches());
 
@@ -260,7 +243,7 @@ TEST_P(BouncingChoice, ATapChoosesThePartnerGlidesHerAndLeadsToTheWardrobeOnce) 
     EXPECT_EQ(area->getColor(), (engine::Color3{255, 255, 255}));
     // A second tap, on another partner, reaches nothing.
     tapNode(tapAreaTag(n == 1 ? 2 : 1));
-    EXPECT_EQ(audioCalls(voice(n == 1 ? 2 : 1)), 0);
+    EXPECT_EQ(audioCalls(voiceOf(n == 1 ? 2 : 1)), 0);
 
     advanceTo(chosenAt + 0.52);
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(child(modelTag(j))->getOpacity(), j == n ? 255 : 0) << j;
@@ -282,13 +265,8 @@ TEST_P(BouncingChoice, ATapChoosesThePartnerGlidesHerAndLeadsToTheWardrobeOnce) 
     advanceBy(2);
     ASSERT_EQ(recorders().loadings.size(), 1u) << "exactly one scene change";
 
+    expectOneLoading("map", "");
     const recording::LoadingCall& call = recorders().loadings.front();
-    const shell::PreloadList& map = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
-        module_names::kConfigPreload)["map"];
-    EXPECT_EQ(call.images, map.images.list());
-    EXPECT_EQ(call.sounds, map.sounds.list());
-    EXPECT_EQ(call.musics, map.musics.list());
-    EXPECT_EQ(call.adType, "");
     ASSERT_TRUE(call.next);
     call.next();
     ASSERT_EQ(recorders().scenes.size(), 1u);
@@ -310,8 +288,8 @@ TEST_F(BouncingEntry, WhereTheLowerTapAreasOverlapPartnerFourIsChosen) {
     ASSERT_LT(fourth.minX(), third.maxX()) << "the manifest's tap area is wide enough to overlap";
     tap({(fourth.minX() + third.maxX()) / 2, third.minY() + third.size.height / 2});
     EXPECT_EQ(G::partnerId, 4);
-    EXPECT_EQ(audioCalls(voice(4)), 1);
-    EXPECT_EQ(audioCalls(voice(3)), 0);
+    EXPECT_EQ(audioCalls(voiceOf(4)), 1);
+    EXPECT_EQ(audioCalls(voiceOf(3)), 0);
 }
 
 TEST_F(BouncingEntry, LeavingLetsTheCarriedMakeupLayerGoAndOnlyItsOwnShare) {

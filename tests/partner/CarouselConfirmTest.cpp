@@ -79,20 +79,12 @@ TEST_P(CarouselConfirm, ThePlateChoosesTheOneInFrontAndLeavesForTheNextScene) {
     ASSERT_EQ(recorders().loadings.size(), 1u) << "exactly one scene change";
     EXPECT_EQ(audioCalls(voiceOf(n)), voices + 1);
 
-    const LoadingCall& call = recorders().loadings.front();
-    const shell::PreloadList& map = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
-        module_names::kConfigPreload)["map"];
-    EXPECT_EQ(call.images, map.images.list());
-    EXPECT_EQ(call.sounds, map.sounds.list());
-    EXPECT_EQ(call.musics, map.musics.list());
-    EXPECT_EQ(call.adType, "");
+    expectOneLoading("map", "");
 
     // The loading scene goes on later; the scene it makes reads the global then.
-    chosen() = 4;
-    ASSERT_TRUE(call.next);
-    call.next();
-    ASSERT_EQ(recorders().scenes.size(), 1u);
-    const MadeScene& made = recorders().scenes.front();
+    const MadeScene* next = goOnWithFourChosen();
+    ASSERT_NE(next, nullptr);
+    const MadeScene& made = *next;
     EXPECT_EQ(made.module, l.nextModule);
     const std::optional<int> argument =
         std::string(l.nextModule) == "scene_map" ? made.args.characterId : made.args.partnerId;
@@ -145,23 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, CarouselConfirm, ::testing::ValuesIn(kLooks),
 
 // --- the carried makeup layer ---------------------------------------------------------------
 
-struct CarriedCase {
-    const char* name;
-    const Look* look;
-    bool onModel;  // the face is worn by the carried model layer
-};
-void PrintTo(const CarriedCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class CarouselCarriedLayers : public CarouselTest,
-                              public ::testing::WithParamInterface<CarriedCase> {
-  protected:
-    void TearDown() override {
-        carried_test::CarriedFace::dropAll();
-        CarouselTest::TearDown();
-    }
-};
+using CarriedCase = chooser_test::CarriedCase<Look>;
+using CarouselCarriedLayers = chooser_test::CarriedLayersTest<CarouselTest, Look>;
 
 TEST_P(CarouselCarriedLayers, TheLeaveReleasesExactlyTheGlobalsShare) {
     const CarriedCase& c = GetParam();

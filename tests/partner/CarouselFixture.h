@@ -9,31 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "../common/SceneRecorders.h"
-#include "../home/GameFixture.h"
-#include "core/Database.h"
-#include "core/GameState.h"
-#include "core/ModuleRegistry.h"
+#include "../common/ChooserFixture.h"
 #include "engine/Sprite.h"
-#include "layers/SpriteLayer.h"
 #include "scenes/partner/Carousel.h"
-#include "shell/SceneLoading.h"
 
 namespace carousel_test {
 
+using chooser_test::filled;
+using chooser_test::LoadingCall;
+using chooser_test::MadeScene;
+using chooser_test::recorders;
 using home_test::Device;
-using recording::LoadingCall;
-using recording::MadeScene;
-
-inline constexpr const char* kRecordVariant = "carousel-test:record";
-inline const std::vector<std::string> kRecordedScenes = {"scene_dress_man", "scene_map",
-                                                         "scene_dress_ladybro"};
-
-struct Recorders {
-    std::vector<LoadingCall> loadings;
-    std::vector<MadeScene> scenes;
-};
-Recorders& recorders();
 
 // One carousel and what its layout table says of it.
 struct Look {
@@ -112,50 +98,19 @@ inline const Look kEarlier{"earlier",
 
 inline const Look kLooks[] = {kPartner, kGirls, kEarlier};
 
-inline std::string filled(const std::string& pattern, int n) {
-    std::string text = pattern;
-    text.replace(text.find("%d"), 2, std::to_string(n));
-    return text;
-}
-
-class CarouselTest : public home_test::GameTest {
+class CarouselTest : public chooser_test::ChooserTest<Look> {
   protected:
-    void TearDown() override {
-        home_test::GameTest::TearDown();
-        shell::ModuleRegistry::instance().clearSelections();
-        recorders() = Recorders{};
+    CarouselTest()
+        : ChooserTest({"scene_dress_man", "scene_map", "scene_dress_ladybro"},
+                      carousel::kPlateTag) {
+        look_ = &kPartner;
     }
-
-    // Starts the game as the device with the recorders in place and enters the
-    // carousel; the clock then counts from its entry.
-    void enter(const Look& look, const Device& device = home_test::kIphone5) {
-        look_ = &look;
-        start(device, [&look] {
-            shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
-            modules.select(scene_loading::kModule, kRecordVariant);
-            for (const std::string& name : kRecordedScenes) modules.select(name, kRecordVariant);
-            if (*look.variant) modules.select(look.module, look.variant);
-        });
-        recorders() = Recorders{};
-        runScene(look.module);
-        t0 = now();
-    }
-    void at(double seconds) { advanceTo(t0 + seconds); }
 
     carousel::CarouselLayer* layer() const {
         return dynamic_cast<carousel::CarouselLayer*>(root());
     }
     int front() const { return layer()->front(); }
     int angle() const { return layer()->angle(); }
-    int& chosen() const { return look_->partner ? G::partnerId : G::characterId; }
-
-    // The picture the plate shows, and the one it shows for choice n.
-    std::string platePicture() const {
-        auto* plate = dynamic_cast<SpriteLayer*>(child(carousel::kPlateTag));
-        return plate && plate->getSprite() ? plate->getSprite()->picturePath() : "";
-    }
-    std::string plateOf(int n) const { return G::selection[look_->plateGroup][n].text("image"); }
-    std::string voiceOf(int n) const { return "playEffect " + filled(look_->voice, n); }
 
     // The picture standing lowest: the one in front.
     int inFront() const {
@@ -179,28 +134,6 @@ class CarouselTest : public home_test::GameTest {
     }
     // Steps until every turn has ended.
     void settle() { advanceBy(2 * look_->quarterSeconds + 0.1); }
-
-    void move(const engine::Vec2& to) {
-        engine::Director::instance().dispatchTouch(engine::TouchPhase::Moved, to);
-    }
-    // A press on the root (where no arrow, plate or picture is), a move to `to`, and
-    // the release there.
-    void swipe(const engine::Vec2& from, const engine::Vec2& to) {
-        press(from);
-        engine::Director::instance().step();
-        move(to);
-        engine::Director::instance().step();
-        release(to);
-    }
-    void touchPlate() {
-        const engine::Vec2 at = centreOf(child(carousel::kPlateTag));
-        press(at);
-        engine::Director::instance().step();
-        release(at);
-    }
-
-    const Look* look_ = &kPartner;
-    double t0 = 0;
 };
 
 }  // namespace carousel_test

@@ -13,15 +13,7 @@
 
 namespace carousel_test {
 
-Recorders& recorders() {
-    static Recorders all;
-    return all;
-}
-
 namespace {
-
-const bool registered = recording::registerRecorders(kRecordVariant, recorders().loadings,
-                                                     recorders().scenes, kRecordedScenes);
 
 using carousel::kLeftArrowTag;
 using carousel::kRightArrowTag;
@@ -67,14 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- places at the start -----------------------------------------------------------------------
 
-struct PlaceCase {
-    const char* name;
-    const Look* look;
-    const Device* device;
-};
-void PrintTo(const PlaceCase& c, std::ostream* out) {
-    *out << c.name;
-}
+using PlaceCase = chooser_test::LookOnDevice<Look>;
 
 class CarouselPlaces : public CarouselTest, public ::testing::WithParamInterface<PlaceCase> {};
 

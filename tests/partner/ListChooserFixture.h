@@ -9,40 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "../common/SceneRecorders.h"
-#include "../home/GameFixture.h"
-#include "core/GameState.h"
-#include "core/ModuleNames.h"
-#include "core/ModuleRegistry.h"
-#include "core/PreloadLists.h"
+#include "../common/ChooserFixture.h"
 #include "core/SceneModule.h"
 #include "engine/ArmatureData.h"
 #include "layers/Layer.h"
-#include "shell/SceneLoading.h"
 
 namespace list_test {
 
 using home_test::Device;
 using home_test::Triple;
 
-inline constexpr const char* kRecordVariant = "list-test:record";
-
-using recording::LoadingCall;
-using recording::MadeScene;
-struct Recorders {
-    std::vector<LoadingCall> loadings;
-    std::vector<MadeScene> scenes;
-};
-Recorders& recorders();
-
-// Puts the recorders in place of the loading scene, the partner's wardrobe and the map;
-// for a start's beforeStart.
-inline void selectRecorders() {
-    shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
-    modules.select(scene_loading::kModule, kRecordVariant);
-    for (const char* name : {"scene_dress_woman", "scene_map"})
-        modules.select(name, kRecordVariant);
-}
+using chooser_test::LoadingCall;
+using chooser_test::MadeScene;
+using chooser_test::recorders;
 
 // One list chooser and what its Part-level table says of it.
 struct Look {
@@ -97,36 +76,12 @@ inline constexpr int kPlateTag = 320;
 inline constexpr int kPanelTag = 3201;
 inline constexpr int kSparkleTag = 778;
 
-inline std::string voiceOf(const Look& look, int n) {
-    std::string path = look.voice;
-    path.replace(path.find("%d"), 2, std::to_string(n));
-    return "playEffect " + path;
-}
-
-class ListChooserTest : public home_test::GameTest {
+class ListChooserTest : public chooser_test::ChooserTest<Look> {
   protected:
-    void TearDown() override {
-        home_test::GameTest::TearDown();
-        shell::ModuleRegistry::instance().clearSelections();
-        recorders() = Recorders{};
+    ListChooserTest() : ChooserTest({"scene_dress_woman", "scene_map"}, kPlateTag) {
+        look_ = &kPartnerLook;
     }
 
-    // Starts the game as the device with the recorders in place, and enters the
-    // chooser; the clock then counts from its entry.
-    void enter(const Look& look, const Device& device = home_test::kIphone5) {
-        look_ = &look;
-        start(device, selectRecorders);
-        recorders() = Recorders{};
-        visit();
-    }
-    // Enters a fresh chooser of the same look in the running game.
-    void visit() {
-        runScene(look_->module);
-        t0 = now();
-    }
-    void at(double seconds) { advanceTo(t0 + seconds); }
-
-    int& chosen() const { return look_->partner ? G::partnerId : G::characterId; }
     bool previewShown(int n) const {
         engine::Node* preview = child(previewTag(n));
         return preview && preview->isVisible();
@@ -142,12 +97,6 @@ class ListChooserTest : public home_test::GameTest {
         tapNode(buttonTag(n));
         advanceBy(0.25);
     }
-    void touchPlate() {
-        const engine::Vec2 at = centreOf(child(kPlateTag));
-        press(at);
-        engine::Director::instance().step();
-        release(at);
-    }
     int64_t priority(int tag) const {
         auto* layer = dynamic_cast<Layer*>(child(tag));
         return layer ? layer->getTouchPriority() : -1;
@@ -155,9 +104,6 @@ class ListChooserTest : public home_test::GameTest {
     static std::vector<std::string> loadedAnimationFiles() {
         return engine::ArmatureDataManager::instance().loadedFiles();
     }
-
-    const Look* look_ = &kPartnerLook;
-    double t0 = 0;
 };
 
 }  // namespace list_test

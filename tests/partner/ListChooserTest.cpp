@@ -59,7 +59,7 @@ TEST_P(ListChooserBehaviour, OpeningSlidesTheListInAndTakesNoTouchUntilItsTime) 
                           tapNode(kPlateTag);
                           advanceBy(0.2);
                           EXPECT_EQ(chosen(), 1);
-                          EXPECT_EQ(audioCalls(voiceOf(l, 1)), 0);
+                          EXPECT_EQ(audioCalls(voiceOf(1)), 0);
                           EXPECT_TRUE(recorders().loadings.empty());
                       }});
     for (int n = 1; n <= 4; ++n) {
@@ -123,7 +123,6 @@ TEST_P(ListChooserBehaviour, PlateGrowsOrPulsesFromItsTinyStart) {
 }
 
 TEST_P(ListChooserBehaviour, ALaterChoiceReplacesTheEarlierOne) {
-    const Look& l = look();
     at(allListening());
     choose(3);
     EXPECT_EQ(chosen(), 3);
@@ -138,8 +137,8 @@ TEST_P(ListChooserBehaviour, ALaterChoiceReplacesTheEarlierOne) {
     EXPECT_EQ(chosen(), 2);
     EXPECT_EQ(previewsShown(), std::vector<int>{2});
     EXPECT_EQ(child(previewTag(2))->getOpacity(), 255) << "shown at once";
-    EXPECT_EQ(audioCalls(voiceOf(l, 3)), 1);
-    EXPECT_EQ(audioCalls(voiceOf(l, 2)), 1);
+    EXPECT_EQ(audioCalls(voiceOf(3)), 1);
+    EXPECT_EQ(audioCalls(voiceOf(2)), 1);
     EXPECT_EQ(audioCalls("playEffect sfx/common/menu-item-click.mp3"), 2);
     EXPECT_EQ(sparkle()->getPosition(), sparkleAt) << "one place for every choice";
 
@@ -151,13 +150,13 @@ TEST_P(ListChooserBehaviour, ALaterChoiceReplacesTheEarlierOne) {
 
     // Within a second of its release the button does not react; after it, it does.
     choose(2);
-    EXPECT_EQ(audioCalls(voiceOf(l, 2)), 2);
+    EXPECT_EQ(audioCalls(voiceOf(2)), 2);
     advanceBy(0.5);
     choose(2);
-    EXPECT_EQ(audioCalls(voiceOf(l, 2)), 2) << "pressed 0.5 s after its release";
+    EXPECT_EQ(audioCalls(voiceOf(2)), 2) << "pressed 0.5 s after its release";
     advanceBy(1.0);
     choose(2);
-    EXPECT_EQ(audioCalls(voiceOf(l, 2)), 3);
+    EXPECT_EQ(audioCalls(voiceOf(2)), 3);
 }
 
 TEST_P(ListChooserBehaviour, ConfirmLeavesOnceAndTheNextSceneReadsTheGlobalWhenMade) {
@@ -170,12 +169,12 @@ TEST_P(ListChooserBehaviour, ConfirmLeavesOnceAndTheNextSceneReadsTheGlobalWhenM
     touchPlate();
     const double touched = now() - engine::Director::instance().getAnimationInterval();
     EXPECT_FALSE(rootTakesTouches());
-    EXPECT_EQ(audioCalls(voiceOf(l, 3)), 2) << "the choice's voice, then the confirm's";
+    EXPECT_EQ(audioCalls(voiceOf(3)), 2) << "the choice's voice, then the confirm's";
     advanceTo(touched + 0.1);
     EXPECT_GT(child(kPlateTag)->getScale(), plateScale * 1.1) << "the bounce";
     advanceBy(0.2);
     EXPECT_EQ(chosen(), 3);
-    EXPECT_EQ(audioCalls(voiceOf(l, 4)), 0);
+    EXPECT_EQ(audioCalls(voiceOf(4)), 0);
 
     // Nothing reacts any more: no button, no second plate touch.
     tapNode(buttonTag(1));
@@ -188,20 +187,12 @@ TEST_P(ListChooserBehaviour, ConfirmLeavesOnceAndTheNextSceneReadsTheGlobalWhenM
     ASSERT_EQ(recorders().loadings.size(), 1u) << "exactly one scene change";
     EXPECT_EQ(chosen(), 3);
 
-    const LoadingCall& call = recorders().loadings.front();
-    const shell::PreloadList& map = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
-        module_names::kConfigPreload)["map"];
-    EXPECT_EQ(call.images, map.images.list());
-    EXPECT_EQ(call.sounds, map.sounds.list());
-    EXPECT_EQ(call.musics, map.musics.list());
-    EXPECT_EQ(call.adType, l.adType);
+    expectOneLoading("map", l.adType);
 
-    // The loading scene goes on later; the scene it makes takes the global of then.
-    chosen() = 4;
-    ASSERT_TRUE(call.next);
-    call.next();
-    ASSERT_EQ(recorders().scenes.size(), 1u);
-    const MadeScene& made = recorders().scenes.front();
+    // The loading scene goes on later; the scene it makes reads the global then.
+    const MadeScene* next = goOnWithFourChosen();
+    ASSERT_NE(next, nullptr);
+    const MadeScene& made = *next;
     EXPECT_EQ(made.module, l.nextModule);
     EXPECT_EQ(l.partner ? made.args.partnerId : made.args.characterId, 4);
     EXPECT_EQ(l.partner ? made.args.characterId : made.args.partnerId, std::nullopt);
@@ -288,7 +279,7 @@ TEST_F(GirlListChooser, BetweenTouchBackAndThreeSecondsOnlyTheFirstButtonAndTheP
     at(2.55);
     choose(3);
     EXPECT_EQ(G::characterId, 2);
-    EXPECT_EQ(audioCalls(voiceOf(kGirlLook, 3)), 0);
+    EXPECT_EQ(audioCalls(voiceOf(3)), 0);
     choose(1);
     EXPECT_EQ(G::characterId, 1);
     EXPECT_EQ(previewsShown(), std::vector<int>{1});
@@ -317,23 +308,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, ListChooserBackKey, ::testing::Values(kPartnerLo
 
 // --- the carried layers -------------------------------------------------------------------
 
-struct CarriedCase {
-    const char* name;
-    const Look* look;
-    bool onModel;  // the face is worn by the carried model layer
-};
-void PrintTo(const CarriedCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class ListChooserCarriedLayers : public ListChooserTest,
-                                 public ::testing::WithParamInterface<CarriedCase> {
-  protected:
-    void TearDown() override {
-        carried_test::CarriedFace::dropAll();
-        ListChooserTest::TearDown();
-    }
-};
+using CarriedCase = chooser_test::CarriedCase<Look>;
+using ListChooserCarriedLayers = chooser_test::CarriedLayersTest<ListChooserTest, Look>;
 
 TEST_P(ListChooserCarriedLayers, OnlyTheGirlsChooserLetsTheMakeupLayerGo) {
     const CarriedCase& c = GetParam();

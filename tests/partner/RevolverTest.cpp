@@ -21,19 +21,20 @@ namespace {
 
 constexpr double kEps = 1e-6;
 
-class RevolverTest : public home_test::GameTest {
+struct RevolverLook {
+    const char* module;
+    bool partner;
+};
+const RevolverLook kRevolver{"scene_characters", true};
+
+class RevolverTest : public chooser_test::ChooserTest<RevolverLook> {
   protected:
-    void TearDown() override {
-        home_test::GameTest::TearDown();
-        shell::ModuleRegistry::instance().clearSelections();
-        recorders() = Recorders{};
-    }
+    RevolverTest() : ChooserTest({"scene_dress_woman", "scene_map"}, 0) {}
+
     // Starts the game with the recorders and enters the revolver; the opening turn has
     // not made its first step yet.
     void enter(const Device& device = home_test::kIphone5) {
-        start(device, selectRecorders);
-        recorders() = Recorders{};
-        runScene("scene_characters");
+        ChooserTest::enter(kRevolver, device);
     }
     CharactersRevolver* revolver() const {
         engine::Node* r = root();

@@ -74,20 +74,12 @@ TEST_P(SpotlightConfirm, ThePlateChoosesTheOneShownAndLeavesHalfASecondLater) {
     EXPECT_EQ(audioCalls(voiceOf(2)), voices + 1);
     EXPECT_EQ(l.partner ? G::characterId : G::partnerId, otherGlobal);
 
-    const LoadingCall& call = recorders().loadings.front();
-    const shell::PreloadList& map = shell::ModuleRegistry::instance().table<shell::PreloadTable>(
-        module_names::kConfigPreload)["map"];
-    EXPECT_EQ(call.images, map.images.list());
-    EXPECT_EQ(call.sounds, map.sounds.list());
-    EXPECT_EQ(call.musics, map.musics.list());
-    EXPECT_EQ(call.adType, l.adType);
+    expectOneLoading("map", l.adType);
 
     // The loading scene goes on later; the scene it makes reads the global then.
-    chosen() = 4;
-    ASSERT_TRUE(call.next);
-    call.next();
-    ASSERT_EQ(recorders().scenes.size(), 1u);
-    const MadeScene& made = recorders().scenes.front();
+    const MadeScene* next = goOnWithFourChosen();
+    ASSERT_NE(next, nullptr);
+    const MadeScene& made = *next;
     EXPECT_EQ(made.module, l.nextModule);
     EXPECT_EQ(l.partner ? made.args.partnerId : made.args.characterId, 4);
 
@@ -159,21 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the carried makeup layer ------------------------------------------------------------------
 
-struct CarriedCase {
-    const char* name;
-    const Look* look;
-    bool onModel;
-};
-void PrintTo(const CarriedCase& c, std::ostream* out) {
-    *out << c.name;
-}
-class SpotlightCarried : public SpotlightTest, public ::testing::WithParamInterface<CarriedCase> {
-  protected:
-    void TearDown() override {
-        carried_test::CarriedFace::dropAll();
-        SpotlightTest::TearDown();
-    }
-};
+using CarriedCase = chooser_test::CarriedCase<Look>;
+using SpotlightCarried = chooser_test::CarriedLayersTest<SpotlightTest, Look>;
 
 TEST_P(SpotlightCarried, TheLeaveReleasesExactlyTheGlobalsShare) {
     const CarriedCase& c = GetParam();

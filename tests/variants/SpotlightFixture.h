@@ -7,30 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "../common/SceneRecorders.h"
-#include "../home/GameFixture.h"
-#include "core/Database.h"
-#include "core/GameState.h"
-#include "core/ModuleRegistry.h"
-#include "engine/Director.h"
-#include "layers/SpriteLayer.h"
+#include "../common/ChooserFixture.h"
 #include "scenes/variants/Spotlight.h"
 
 namespace spotlight_test {
 
+using chooser_test::filled;
+using chooser_test::LoadingCall;
+using chooser_test::MadeScene;
+using chooser_test::recorders;
 using home_test::Device;
 using home_test::Triple;
-using recording::LoadingCall;
-using recording::MadeScene;
-
-inline constexpr const char* kRecordVariant = "spotlight-test:record";
-inline const std::vector<std::string> kRecordedScenes = {"scene_dress_man", "scene_map"};
-
-struct Recorders {
-    std::vector<LoadingCall> loadings;
-    std::vector<MadeScene> scenes;
-};
-Recorders& recorders();
 
 // One spotlight chooser and what the game says of it.
 struct Look {
@@ -127,41 +114,17 @@ inline const Look kPartner{"partner",
 
 inline const Look kLooks[] = {kSpotlight, kEarlier, kGrowing, kBeams, kPartner};
 
-inline std::string filled(const std::string& pattern, int n) {
-    std::string text = pattern;
-    text.replace(text.find("%d"), 2, std::to_string(n));
-    return text;
-}
-
-class SpotlightTest : public home_test::GameTest {
+class SpotlightTest : public chooser_test::ChooserTest<Look> {
   protected:
-    void TearDown() override {
-        home_test::GameTest::TearDown();
-        shell::ModuleRegistry::instance().clearSelections();
-        recorders() = Recorders{};
+    SpotlightTest() : ChooserTest({"scene_dress_man", "scene_map"}, spotlight::kPlateTag) {
+        look_ = &kSpotlight;
     }
 
-    // Starts the game as the device with the recorders in place and enters the
-    // chooser; the clock then counts from its entry.
-    void enter(const Look& look, const Device& device = home_test::kIphone5) {
-        look_ = &look;
-        start(device, [&look] {
-            shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
-            modules.select(scene_loading::kModule, kRecordVariant);
-            for (const std::string& name : kRecordedScenes) modules.select(name, kRecordVariant);
-            if (*look.variant) modules.select(look.module, look.variant);
-        });
-        recorders() = Recorders{};
-        runScene(look.module);
-        t0 = now();
-    }
-    void at(double seconds) { advanceTo(t0 + seconds); }
     void step() { engine::Director::instance().step(); }
 
     spotlight::SpotlightLayer* layer() const {
         return dynamic_cast<spotlight::SpotlightLayer*>(root());
     }
-    int& chosen() const { return look_->partner ? G::partnerId : G::characterId; }
 
     // The models shown, in number order.
     std::vector<int> shownModels() const {
@@ -171,27 +134,11 @@ class SpotlightTest : public home_test::GameTest {
                 shown.push_back(n);
         return shown;
     }
-    std::string platePicture() const {
-        auto* plate = dynamic_cast<SpriteLayer*>(child(spotlight::kPlateTag));
-        return plate && plate->getSprite() ? plate->getSprite()->picturePath() : "";
-    }
-    std::string plateOf(int n) const { return G::selection[look_->plateGroup][n].text("image"); }
-    std::string voiceOf(int n) const { return "playEffect " + filled(look_->voice, n); }
-
-    void move(const engine::Vec2& to) {
-        engine::Director::instance().dispatchTouch(engine::TouchPhase::Moved, to);
-    }
     // A point on the stage where no arrow and no plate lies.
     static engine::Vec2 stage() { return {320, 200}; }
-    // A press, one move to each point in turn (a step between), and the release.
+    // A press, one move to each point in turn (a step between), the release, and a step.
     void swipe(const engine::Vec2& from, const std::vector<engine::Vec2>& moves) {
-        press(from);
-        step();
-        for (const engine::Vec2& to : moves) {
-            move(to);
-            step();
-        }
-        release(moves.empty() ? from : moves.back());
+        swipeThrough(from, moves);
         step();
     }
     // A tap on an arrow, and the steps until its click has made its step.
@@ -199,15 +146,6 @@ class SpotlightTest : public home_test::GameTest {
         tapNode(tag);
         advanceBy(0.25);
     }
-    void touchPlate() {
-        const engine::Vec2 at = centreOf(child(spotlight::kPlateTag));
-        press(at);
-        step();
-        release(at);
-    }
-
-    const Look* look_ = &kSpotlight;
-    double t0 = 0;
 };
 
 }  // namespace spotlight_test

@@ -13,15 +13,7 @@
 
 namespace spotlight_test {
 
-Recorders& recorders() {
-    static Recorders all;
-    return all;
-}
-
 namespace {
-
-const bool registered = recording::registerRecorders(kRecordVariant, recorders().loadings,
-                                                     recorders().scenes, kRecordedScenes);
 
 // A node as built: layout pieces are placed by their bottom-left corner, the models
 // and the effect by their own position.
@@ -100,14 +92,7 @@ std::vector<NodeAt> nodesOf(const Look& look) {
     return nodes;
 }
 
-struct LayoutCase {
-    const char* name;
-    const Look* look;
-    const Device* device;
-};
-void PrintTo(const LayoutCase& c, std::ostream* out) {
-    *out << c.name;
-}
+using LayoutCase = chooser_test::LookOnDevice<Look>;
 
 class SpotlightLayout : public SpotlightTest, public ::testing::WithParamInterface<LayoutCase> {};
 

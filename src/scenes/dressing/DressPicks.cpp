@@ -1,6 +1,7 @@
 // The girl's item picks: loading a category into the sidebar, a pick with its fly-in,
 // swap, layering rules, sparkles, grey fade and cheer, and the no-dress item.
 
+#include <optional>
 #include <vector>
 
 #include "core/Database.h"
@@ -10,11 +11,11 @@
 #include "core/World.h"
 #include "engine/Action.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "kit/NumberedPath.h"
 #include "kit/Sidebar.h"
+#include "kit/SidebarSlide.h"
 #include "layers/SpriteLayer.h"
 #include "native/CountCenter.h"
 #include "scenes/dressing/DressStation.h"
@@ -72,8 +73,10 @@ bool isCloth(int bench) {
     return bench >= kShortDress && bench <= kShoes;
 }
 
-int itemcount = 0;
-const bool reset = G::registerWorldReset(G::WorldPart::Scenes, [] { itemcount = 0; });
+// The picks counted for the cheer run on across visits; made at the first pick of a
+// game, with the wardrobe's sounds.
+std::optional<station_sidebar::PickCheer> cheer;
+const bool reset = G::registerWorldReset(G::WorldPart::Scenes, [] { cheer.reset(); });
 
 engine::ParticleSystem* sparkle(engine::Node* background, int tag) {
     return background ? dynamic_cast<engine::ParticleSystem*>(background->getChildByTag(tag))
@@ -95,7 +98,7 @@ void setZ(engine::Node* layer, int z) {
 }  // namespace
 
 int itemCount() {
-    return itemcount;
+    return cheer ? cheer->count : 0;
 }
 
 // --- a category in the sidebar ---------------------------------------------------------
@@ -150,9 +153,8 @@ void DressLayer::itemPicked(int bench, int itemId, double x, double y) {
         emitter->resetSystem();
         emitter->scheduleOnce([emitter] { emitter->stopSystem(); }, look_.emitterStop);
     }
-    if (++itemcount % 3 == 0 && !w.randsound.empty())
-        sound::playEffect(w.randsound[engine::Random::instance().range(
-            0, static_cast<int>(w.randsound.size()) - 1)]);
+    if (!cheer) cheer.emplace(w.randsound);
+    cheer->countPick();
 
     // The swap and the rules run half a second later on the girl; a station left before
     // then runs them at once.
