@@ -85,14 +85,8 @@ TEST_P(SingleModelConfirm, ThePlateChoosesTheGirlShownAndLeavesForTheWardrobe) {
     advanceBy(1);
     EXPECT_EQ(recorders().loadings.size(), 1u) << "exactly one scene change";
 
+    expectOneLoading("ladybro", "");
     const LoadingCall& call = recorders().loadings.front();
-    const shell::PreloadList& ladybro =
-        shell::ModuleRegistry::instance().table<shell::PreloadTable>(
-            module_names::kConfigPreload)["ladybro"];
-    EXPECT_EQ(call.images, ladybro.images.list());
-    EXPECT_EQ(call.sounds, ladybro.sounds.list());
-    EXPECT_EQ(call.musics, ladybro.musics.list());
-    EXPECT_EQ(call.adType, "");
 
     // The wardrobe is made when the loading scene goes on, for the girl chosen.
     ASSERT_TRUE(call.next);

@@ -16,15 +16,7 @@
 
 namespace single_model_test {
 
-Recorders& recorders() {
-    static Recorders all;
-    return all;
-}
-
 namespace {
-
-const bool registered = recording::registerRecorders(kRecordVariant, recorders().loadings,
-                                                     recorders().scenes, kRecordedScenes);
 
 using namespace single_model;
 
