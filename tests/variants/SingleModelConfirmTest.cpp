@@ -7,11 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "../common/CarriedFace.h"
 #include "../common/TestNames.h"
 #include "SingleModelFixture.h"
-#include "core/ModuleNames.h"
-#include "core/PreloadLists.h"
 #include "engine/Ref.h"
 
 namespace single_model_test {
@@ -83,17 +80,14 @@ TEST_P(SingleModelConfirm, ThePlateChoosesTheGirlShownAndLeavesForTheWardrobe) {
     EXPECT_NEAR(picture->getScale(), layoutScale + (c.grownScale - layoutScale) * 0.5, 0.02);
     picture->release();
     advanceBy(1);
-    EXPECT_EQ(recorders().loadings.size(), 1u) << "exactly one scene change";
 
     expectOneLoading("ladybro", "");
-    const LoadingCall& call = recorders().loadings.front();
 
-    // The wardrobe is made when the loading scene goes on, for the girl chosen.
-    ASSERT_TRUE(call.next);
-    call.next();
-    ASSERT_EQ(recorders().scenes.size(), 1u);
-    EXPECT_EQ(recorders().scenes.front().module, "scene_dress_ladybro");
-    EXPECT_EQ(recorders().scenes.front().args.characterId, c.girl);
+    // The wardrobe is made when the loading scene goes on, for the girl of that moment.
+    const MadeScene* made = goOnWithFourChosen();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->module, "scene_dress_ladybro");
+    EXPECT_EQ(made->args.characterId, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Girls, SingleModelConfirm, ::testing::ValuesIn(kGirls),
@@ -110,30 +104,15 @@ TEST_F(SingleModelTest, ABounceStillRunningAtTheConfirmStepsNothing) {
 
 // --- the carried layers ------------------------------------------------------------------------
 
-struct CarriedCase {
-    const char* name;
-    bool face;     // a makeup layer is carried
-    bool onModel;  // and worn by the carried model layer
-};
-void PrintTo(const CarriedCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class SingleModelCarried : public SingleModelTest,
-                           public ::testing::WithParamInterface<CarriedCase> {
-  protected:
-    void TearDown() override {
-        carried_test::CarriedFace::dropAll();
-        SingleModelTest::TearDown();
-    }
-};
+// No face carried (a null look), a face alone, a face worn by the carried girl.
+using SingleModelCarried = chooser_test::CarriedLayersTest<SingleModelTest, Look>;
 
 TEST_P(SingleModelCarried, TheConfirmLetsOnlyTheMakeupLayerGo) {
-    const CarriedCase& c = GetParam();
+    const chooser_test::CarriedCase<Look>& c = GetParam();
     enter();
     G::DressupGirl = true;
     std::optional<carried_test::CarriedFace> carried;
-    if (c.face) carried.emplace(c.onModel);
+    if (c.look) carried.emplace(c.onModel);
     touchPlate();
     advanceBy(0.6);
     step();
@@ -143,11 +122,12 @@ TEST_P(SingleModelCarried, TheConfirmLetsOnlyTheMakeupLayerGo) {
     EXPECT_TRUE(G::DressupGirl);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, SingleModelCarried,
-                         ::testing::Values(CarriedCase{"none", false, false},
-                                           CarriedCase{"face_alone", true, false},
-                                           CarriedCase{"face_on_model", true, true}),
-                         test_names::ByCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Layers, SingleModelCarried,
+    ::testing::Values(chooser_test::CarriedCase<Look>{"none", nullptr, false},
+                      chooser_test::CarriedCase<Look>{"face_alone", &kSelection2, false},
+                      chooser_test::CarriedCase<Look>{"face_on_model", &kSelection2, true}),
+    test_names::ByCaseName());
 
 }  // namespace
 

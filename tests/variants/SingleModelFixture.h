@@ -17,23 +17,25 @@ using chooser_test::MadeScene;
 using chooser_test::recorders;
 using home_test::Device;
 
-// The chooser's one look: it chooses the girl.
+// The chooser as the shared chooser fixture reads it.
 struct Look {
+    const char* name;
     const char* module;
     bool partner;
-    const char* voice;
+    const char* voice;  // of girl n, "%d" for n
     const char* plateGroup;
 };
-inline const Look kSingleModel{"scene_selection2", false, "sfx/baby/b%d.mp3", "brand1"};
+inline const Look kSelection2{"selection2", "scene_selection2", false, "sfx/baby/b%d.mp3",
+                              "brand1"};
 
 class SingleModelTest : public chooser_test::ChooserTest<Look> {
   protected:
-    SingleModelTest() : ChooserTest({"scene_dress_ladybro"}, single_model::kPlateTag) {}
+    SingleModelTest() : ChooserTest({"scene_dress_ladybro"}, single_model::kPlateTag) {
+        look_ = &kSelection2;
+    }
 
-    // Starts the game as the device with the recorders in place and enters the chooser;
-    // the clock then counts from its entry.
     void enter(const Device& device = home_test::kIphone5) {
-        ChooserTest::enter(kSingleModel, device);
+        ChooserTest::enter(kSelection2, device);
     }
     void step() { engine::Director::instance().step(); }
 
@@ -70,11 +72,6 @@ class SingleModelTest : public chooser_test::ChooserTest<Look> {
     void clickArrow(int tag) {
         tapNode(tag);
         advanceBy(0.25);
-    }
-    // A tap on the plate, and a step.
-    void touchPlate() {
-        ChooserTest::touchPlate();
-        step();
     }
 };
 
