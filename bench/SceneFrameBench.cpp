@@ -5,49 +5,40 @@
 // step (not timed) and draws the frame at its pixel size as a screenshot does (timed).
 // The boxes the draw touched are then composited once more by pixman from a picture
 // of the frame's size, untransformed: that is the least any renderer pays for them.
-// Counters: floor_ms (the floor's mean) and ratio (our frame over the floor).
+// Counters: floor_ms (the floor's mean), ratio (our frame over the floor) and allocs
+// (heap allocations a frame's draw makes; the recording of the boxes adds none once
+// its list has grown).
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "core/World.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
+#include "AllocationCount.h"
+#include "BenchGame.h"
+#include "engine/PngCodec.h"
 #include "engine/SoftwareRenderer.h"
 #include "native/NativeHost.h"
 #include "player/FrameCapture.h"
-#include "player/Options.h"
-#include "player/Script.h"
-#include "player/ScriptRunner.h"
-#include "player/Startup.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Device {
-    const char* name;
-    engine::IosTarget target;
-    engine::Size frame;
-};
-
-const Device kDevices[] = {
-    {"640x1136", engine::IosTarget::Iphone, {640, 1136}},
-    {"1536x2048", engine::IosTarget::Ipad, {1536, 2048}},
-};
+using bench::Device;
+using bench::kDevices;
 
 struct SceneMoment {
     const char* name;
-    const char* firstScene;  // "" for the home screen
-    const char* script;      // what leads to the moment
-    double from;             // simulated seconds at the first measured step
-    int steps;               // steps measured (the scene's moment lasts at least that long)
+    const char* firstScene;   // "" for the home screen
+    const char* script;       // what leads to the moment
+    double from;              // simulated seconds at the first measured step
+    int steps;                // steps measured (the scene's moment lasts at least that long)
+    const char* shows = "";   // a line the run has written by then, when the moment needs it
+    const char* absent = "";  // and one it must not have written
+    bool feed = false;        // the cross-promotion feed is served
 };
 
 // Home's Play (tag 10) starts the cross-fade into the loading scene about 2.2 s later;
@@ -62,7 +53,34 @@ constexpr SceneMoment kMoments[] = {
     {"makeup", "scene_makeup", "", 3.0, 60},
     {"dress", "scene_dress", "", 3.0, 60},
     {"show", "scene_show", "", 3.0, 60},
+    // Home's more-games button (tag 3) opens the popup over the home screen once the
+    // feed is in; its opening zoom is over a second later.
+    {"moregames", "", "at 3 tap-tag 3\n", 4.5, 60, "MoreGamesButton",
+     "native alert: \"More Games\"", true},
 };
+
+// The feed of two apps and their icons, answered at once in place of the network.
+constexpr const char* kFeedUrl = "http://feed.example/feed?app=1";
+
+native::HttpReply feedReply(const std::string& url) {
+    static const std::string icon = [] {
+        engine::Image image(170, 170);
+        image.fill(engine::premultipliedPixel(230, 30, 30, 255));
+        return *engine::encodePng(image);
+    }();
+    auto endsWith = [&](const std::string& tail) {
+        return url.size() >= tail.size() &&
+               url.compare(url.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endsWith("/feed?app=1&format=json"))
+        return {true, 200,
+                R"({"apps": [{"name": "Alpha", "icon": "http://feed.example/icons/alpha.png",)"
+                R"( "url": "https://example.com/alpha"}, {"name": "Beta", "icon":)"
+                R"( "http://feed.example/icons/beta.png", "url": "https://example.com/beta"}]})",
+                "Content-Type: application/json\r\n"};
+    if (endsWith(".png")) return {true, 200, icon, "Content-Type: image/png\r\n"};
+    return {true, 404, "", ""};
+}
 
 // The floor's source: a picture of the frame's size with soft alpha, so OVER does
 // the work it does for real art.
@@ -75,51 +93,15 @@ engine::Image floorSource(int w, int h) {
     return image;
 }
 
-class Game {
-  public:
-    Game(const Device& device, const SceneMoment& moment) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("makeover-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        engine::setLogSink([](const std::string&) {});
-        player::Options options;
-        options.headless = true;
-        options.platform = engine::OsKind::Ios;
-        options.target = device.target;
-        options.frame = device.frame;
-        options.assets = MAKEOVER_BUNDLE_DIR;
-        options.writable = (dir_ / "w").string();
-        options.scene = moment.firstScene;
-        player::configureEngine(options);
-        player::startGame();
-        auto parsed = player::parseScript(moment.script);
-        player::RunSettings settings;
-        settings.seconds = 86400;
-        settings.errors = [](const std::string&) {};
-        runner_.emplace(std::get<player::Script>(parsed), settings, [](const std::string&) {});
-        while (runner_->stepsDone() < static_cast<uint64_t>(moment.from * 60)) step();
-    }
-    ~Game() {
-        runner_.reset();
-        engine::Director::instance().reset();
-        native::resetAll();
-        G::resetWorld();
-        engine::setLogSink(nullptr);
-        std::filesystem::remove_all(dir_);
-    }
-    void step() {
-        runner_->fireDue();
-        engine::Director::instance().step();
-        runner_->stepped();
-    }
-
-  private:
-    std::filesystem::path dir_;
-    std::optional<player::ScriptRunner> runner_;
-};
-
 void BM_SceneFrame(benchmark::State& state, const Device& device, const SceneMoment& moment) {
-    Game game(device, moment);
+    bench::Extras extras;
+    if (moment.feed) extras = {kFeedUrl, feedReply};
+    bench::Game game(device, moment.firstScene, moment.script, moment.from, extras);
+    if ((*moment.shows && !game.logged(moment.shows)) ||
+        (*moment.absent && game.logged(moment.absent))) {
+        state.SkipWithError("the run did not reach the moment");
+        return;
+    }
     const int w = static_cast<int>(device.frame.width), h = static_cast<int>(device.frame.height);
     engine::Image frame(w, h);
     engine::Image source = floorSource(w, h);
@@ -128,13 +110,17 @@ void BM_SceneFrame(benchmark::State& state, const Device& device, const SceneMom
     pixman_image_t* src =
         pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, source.data(), source.strideBytes());
     std::vector<engine::PixelRect> boxes;
+    boxes.reserve(1 << 14);
     double ours = 0, floor = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         game.step();
         boxes.clear();
+        const uint64_t before = bench::allocationsSoFar();
         auto t0 = Clock::now();
         player::renderFrame(frame, 0, [&](const engine::PixelRect& r) { boxes.push_back(r); });
         auto t1 = Clock::now();
+        allocations += bench::allocationsSoFar() - before;
         // The floor: the same clear, then each box copied over untransformed.
         pixman_color_t black{0, 0, 0, 0xffff};
         pixman_box32_t all{0, 0, w, h};
@@ -154,6 +140,7 @@ void BM_SceneFrame(benchmark::State& state, const Device& device, const SceneMom
     const double n = static_cast<double>(state.iterations());
     state.counters["floor_ms"] = floor / n * 1000;
     state.counters["ratio"] = floor > 0 ? ours / floor : 0;
+    state.counters["allocs"] = static_cast<double>(allocations) / n;
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -12,6 +12,7 @@
 #include "core/SoundSettings.h"
 #include "engine/ArmatureData.h"
 #include "engine/Audio.h"
+#include "engine/DecodedPictureCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Guard.h"
@@ -44,6 +45,7 @@ void resetEngine() {
     engine::AudioEngine::instance().reset();
     engine::TextureCache::instance().reset();
     engine::ScaledTextureCache::instance().reset();
+    engine::DecodedPictureCache::instance().reset();
     engine::SpriteFrameCache::instance().reset();
     engine::ArmatureDataManager::instance().reset();
     engine::resetResourceLog();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/Guard.h"
 #include "engine/Log.h"
@@ -149,45 +151,86 @@ Armature* Armature::create(const std::string& name) {
     auto* armature = new Armature();
     armature->data_ = data;
     armature->animation_.reset(new ArmatureAnimation(armature));
+    armature->planBones();
     return armature;
+}
+
+void Armature::planBones() {
+    const std::vector<ArmatureBone>& bones = data_->bones;
+    const int n = static_cast<int>(bones.size());
+    std::unordered_map<std::string_view, int> first;
+    for (int i = 0; i < n; ++i) first.try_emplace(bones[static_cast<size_t>(i)].name, i);
+    parentOf_.assign(static_cast<size_t>(n), -1);
+    for (int i = 0; i < n; ++i) {
+        const std::string& parent = bones[static_cast<size_t>(i)].parent;
+        if (parent.empty()) continue;
+        auto it = first.find(parent);
+        if (it != first.end()) parentOf_[static_cast<size_t>(i)] = it->second;
+    }
+    // Parents first, in the order of the list; walked without recursion, as a file may
+    // chain any number of bones. A bone whose parents lead back to it would never be
+    // placed: the bone that closes the loop hangs from the armature instead.
+    enum class State : char { Unplaced, Walking, Placed };
+    std::vector<State> state(static_cast<size_t>(n), State::Unplaced);
+    std::vector<int> chain;
+    placeOrder_.clear();
+    for (int i = 0; i < n; ++i) {
+        int k = first[bones[static_cast<size_t>(i)].name];
+        chain.clear();
+        while (k >= 0 && state[static_cast<size_t>(k)] == State::Unplaced) {
+            state[static_cast<size_t>(k)] = State::Walking;
+            chain.push_back(k);
+            k = parentOf_[static_cast<size_t>(k)];
+        }
+        if (k >= 0 && state[static_cast<size_t>(k)] == State::Walking) {
+            logf(
+                "Armature %s: the parents of bone \"%s\" lead back to it; it hangs from "
+                "the armature",
+                data_->name.c_str(), bones[static_cast<size_t>(chain.back())].name.c_str());
+            parentOf_[static_cast<size_t>(chain.back())] = -1;
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            state[static_cast<size_t>(*it)] = State::Placed;
+            placeOrder_.push_back(*it);
+        }
+    }
+    drawOrder_ = placeOrder_;
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [&](int a, int b) {
+        return bones[static_cast<size_t>(a)].z < bones[static_cast<size_t>(b)].z;
+    });
+    placed_.assign(static_cast<size_t>(n), Affine::identity());
+    display_.assign(static_cast<size_t>(n), -1);
 }
 
 Armature::~Armature() = default;
 
 void Armature::draw(Renderer& renderer, const Affine& transform, double alpha) {
     const ArmatureMovement* movement = animation_->movement_;
-    double frame = animation_->frame_;
+    const double frame = animation_->frame_;
+    const std::vector<ArmatureBone>& bones = data_->bones;
     // World transform of each bone, parents first.
-    std::map<std::string, Affine> placed;
-    std::vector<std::pair<const ArmatureBone*, int>> order;
-    std::function<Affine(const ArmatureBone&)> place = [&](const ArmatureBone& bone) -> Affine {
-        auto it = placed.find(bone.name);
-        if (it != placed.end()) return it->second;
+    for (int i : placeOrder_) {
+        const ArmatureBone& bone = bones[static_cast<size_t>(i)];
         Pose p;
         if (movement) {
             auto keys = movement->bones.find(bone.name);
             if (keys != movement->bones.end()) p = poseAt(keys->second, frame);
         }
-        Affine parent = transform;
-        if (!bone.parent.empty())
-            for (const ArmatureBone& other : data_->bones)
-                if (other.name == bone.parent) parent = place(other);
+        const int parent = parentOf_[static_cast<size_t>(i)];
+        const Affine& base = parent < 0 ? transform : placed_[static_cast<size_t>(parent)];
         Affine local = Affine::translate(bone.x + p.x, bone.y + p.y) *
                        Affine::rotate((bone.skew + p.skew) * 180.0 / M_PI) *
                        Affine::scale(bone.scaleX * p.scaleX, bone.scaleY * p.scaleY);
-        Affine world = parent * local;
-        placed[bone.name] = world;
-        order.push_back({&bone, p.display});
-        return world;
-    };
-    for (const ArmatureBone& bone : data_->bones) place(bone);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first->z < b.first->z; });
+        placed_[static_cast<size_t>(i)] = base * local;
+        display_[static_cast<size_t>(i)] = p.display;
+    }
     double a = alpha * getOpacity() / 255.0;
-    for (const auto& [bone, display] : order) {
-        if (display < 0 || display >= static_cast<int>(bone->displays.size())) continue;
+    for (int i : drawOrder_) {
+        const ArmatureBone& bone = bones[static_cast<size_t>(i)];
+        const int display = display_[static_cast<size_t>(i)];
+        if (display < 0 || display >= static_cast<int>(bone.displays.size())) continue;
         SpriteFrame* f = SpriteFrameCache::instance().getSpriteFrameByName(
-            bone->displays[static_cast<size_t>(display)]);
+            bone.displays[static_cast<size_t>(display)]);
         if (!f) continue;
         // The part's picture is centred on its bone.
         TexturedQuad q;
@@ -197,7 +240,7 @@ void Armature::draw(Renderer& renderer, const Affine& transform, double alpha) {
         q.size = f->getRect().size;
         q.offset =
             Vec2(-q.size.width / 2 + f->getOffset().x, -q.size.height / 2 + f->getOffset().y);
-        renderer.drawQuad(placed[bone->name], q, getColor(), a);
+        renderer.drawQuad(placed_[static_cast<size_t>(i)], q, getColor(), a);
     }
 }
 

@@ -87,8 +87,19 @@ class Armature : public TickingNode {
 
   private:
     Armature() = default;
+    // Works out once how the bones hang together and in which order they draw.
+    void planBones();
+
     std::shared_ptr<const ArmatureDefinition> data_;
     std::unique_ptr<ArmatureAnimation> animation_;
+    // Bones by index in the definition. A name is the bone listed first under it (a
+    // later bone of the same name is not drawn); a parent that is not listed is none.
+    std::vector<int> parentOf_;    // -1: hangs from the armature itself
+    std::vector<int> placeOrder_;  // parents before their children
+    std::vector<int> drawOrder_;   // the place order, stably by z
+    // Each frame's transforms and displays, kept so that a frame allocates nothing.
+    std::vector<Affine> placed_;
+    std::vector<int> display_;
 };
 
 }  // namespace engine

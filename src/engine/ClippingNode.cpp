@@ -1,6 +1,9 @@
 #include "engine/ClippingNode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/SoftwareRenderer.h"
 
@@ -12,6 +15,59 @@ ClippingNode* ClippingNode::create(Node* stencil) {
     return node;
 }
 
+namespace {
+
+// Frame-sized pictures for the content and the stencil, one pair for each level of
+// clipping nodes inside clipping nodes, kept between frames and handed back clear:
+// a frame allocates nothing for them, and only the pixels drawn are cleared again.
+struct Scratch {
+    Image content, mask;
+};
+
+std::vector<std::unique_ptr<Scratch>>& scratchLevels() {
+    static std::vector<std::unique_ptr<Scratch>> levels;
+    return levels;
+}
+
+// Takes the next level's pair for one visit, clear and of the target's size.
+class ScratchLease {
+  public:
+    ScratchLease(int width, int height) {
+        auto& levels = scratchLevels();
+        if (levels.size() <= depth_) levels.push_back(std::make_unique<Scratch>());
+        scratch_ = levels[depth_].get();
+        ++depth_;
+        if (scratch_->content.width() != width || scratch_->content.height() != height) {
+            scratch_->content = Image(width, height);
+            scratch_->mask = Image(width, height);
+        }
+    }
+    ~ScratchLease() {
+        --depth_;
+        clearRect(scratch_->content, written_);
+        clearRect(scratch_->mask, written_);
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+
+    Image& content() { return scratch_->content; }
+    Image& mask() { return scratch_->mask; }
+    // Every pixel drawn into either picture lies inside this rectangle.
+    void wrote(const PixelRect& r) { written_ = written_.unite(r); }
+
+  private:
+    static void clearRect(Image& image, const PixelRect& r) {
+        const PixelRect in = r.intersect({0, 0, image.width(), image.height()});
+        for (int y = in.y0; y < in.y1; ++y)
+            std::fill(image.row(y) + in.x0, image.row(y) + in.x1, 0u);
+    }
+    static inline size_t depth_ = 0;
+    Scratch* scratch_ = nullptr;
+    PixelRect written_;
+};
+
+}  // namespace
+
 void ClippingNode::visit(Renderer& renderer, const Affine& parentTransform, double parentAlpha) {
     if (!isVisible()) return;
     auto* soft = dynamic_cast<SoftwareRenderer*>(&renderer);
@@ -19,9 +75,9 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentTransform, doub
         Node::visit(renderer, parentTransform, parentAlpha);
         return;
     }
-    Image& target = soft->target();
+    ScratchLease scratch(soft->targetWidth(), soft->targetHeight());
     // The content, drawn apart over a clear picture of the target's size.
-    Image content(target.width(), target.height());
+    Image& content = scratch.content();
     PixelRect drawn;
     {
         SoftwareRenderer r(content, soft->view());
@@ -29,8 +85,9 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentTransform, doub
         r.setDamageListener([&](const PixelRect& d) { drawn = drawn.unite(d); });
         Node::visit(r, parentTransform, parentAlpha);
     }
+    scratch.wrote(drawn);
     if (drawn.empty()) return;
-    Image mask(target.width(), target.height());
+    Image& mask = scratch.mask();
     if (stencil_) {
         SoftwareRenderer r(mask, soft->view());
         r.pushPixelClip(drawn);

@@ -28,17 +28,48 @@ Color4 straightColor(uint32_t pixel) {
     return {unmul((pixel >> 16) & 0xff), unmul((pixel >> 8) & 0xff), unmul(pixel & 0xff), a};
 }
 
-Image::Image(int width, int height) {
-    if (width <= 0 || height <= 0) return;
+bool Image::setSize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
     if (width > kMaxSide || height > kMaxSide ||
         static_cast<long long>(width) * height > kMaxPixels) {
         logf("picture of %d x %d px refused (each side at most %d px, %lld px in all)", width,
              height, kMaxSide, kMaxPixels);
-        return;
+        return false;
     }
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u);
+    return true;
+}
+
+Image::Image(int width, int height) {
+    if (setSize(width, height))
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u);
+}
+
+Image Image::uninitialized(int width, int height) {
+    Image image;
+    if (image.setSize(width, height))
+        image.pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    return image;
+}
+
+bool allOpaque(const Image& image) {
+    if (image.empty()) return false;
+    const uint32_t* p = image.data();
+    const size_t n = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+    uint32_t all = 0xff000000u;
+    for (size_t i = 0; i < n; ++i) all &= p[i];
+    return all == 0xff000000u;
+}
+
+void Image::reshape(int width, int height) {
+    if (width == width_ && height == height_) return;
+    if (!setSize(width, height)) {
+        width_ = height_ = 0;
+        pixels_.clear();
+        return;
+    }
+    pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
 void Image::fill(uint32_t pixel) {

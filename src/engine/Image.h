@@ -3,6 +3,7 @@
 // A pixel is 0xAARRGGBB in a native-endian word, the layout the compositor works on.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -25,6 +26,31 @@ inline int pixelAlpha(uint32_t pixel) {
     return static_cast<int>(pixel >> 24);
 }
 
+// Leaves new pixels as they are until written, so that a picture about to be drawn
+// all over is not cleared first.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+class Image;
+// Whether every pixel of the picture has full alpha (false for an empty one).
+bool allOpaque(const Image& image);
+
 class Image {
   public:
     // Limits of any picture: a side of at most kMaxSide pixels and at most kMaxPixels
@@ -36,6 +62,11 @@ class Image {
     // A transparent picture of the given size; empty when a side is 0 or less, and empty
     // with a log line when the size is past the limits.
     Image(int width, int height);
+    // A picture of the size whose pixels are not set: the caller writes every one.
+    static Image uninitialized(int width, int height);
+    // Gives the picture a new size whose pixels are not set, keeping its memory when
+    // it has room (a scratch picture the caller writes all over).
+    void reshape(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -57,7 +88,8 @@ class Image {
 
   private:
     int width_ = 0, height_ = 0;
-    std::vector<uint32_t> pixels_;
+    bool setSize(int width, int height);
+    std::vector<uint32_t, UninitializedAllocator<uint32_t>> pixels_;
 };
 
 }  // namespace engine

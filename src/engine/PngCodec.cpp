@@ -45,6 +45,11 @@ std::optional<std::string> encodePng(const Image& image) {
     std::vector<uint32_t> straight(static_cast<size_t>(image.width()) * image.height());
     const uint32_t* src = image.data();
     for (size_t i = 0; i < straight.size(); ++i) {
+        // An opaque pixel is its own straight colour (a frame is opaque all over).
+        if (pixelAlpha(src[i]) == 255) {
+            straight[i] = src[i];
+            continue;
+        }
         Color4 c = straightColor(src[i]);
         straight[i] = (static_cast<uint32_t>(c.a) << 24) | (c.r << 16) | (c.g << 8) | c.b;
     }
@@ -54,10 +59,11 @@ std::optional<std::string> encodePng(const Image& image) {
     png.width = static_cast<png_uint_32>(image.width());
     png.height = static_cast<png_uint_32>(image.height());
     png.format = PNG_FORMAT_BGRA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, straight.data(), image.strideBytes(),
-                                   nullptr))
-        return std::nullopt;
+    // Screenshots and photos are written while the game runs: speed over file size.
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    // Written once into room for the largest file the picture can make, rather than
+    // compressed a first time only to learn the size.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string out(size, '\0');
     if (!png_image_write_to_memory(&png, out.data(), &size, 0, straight.data(), image.strideBytes(),
                                    nullptr))

@@ -25,7 +25,7 @@ size_t ScaledTextureCache::bytesOf(const Image& image) {
     return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4;
 }
 
-const Image* ScaledTextureCache::find(const Key& key, const std::function<void(Image&)>& make) {
+const Image* ScaledTextureCache::find(const Key& key, FunctionRef<void(Image&)> make) {
     std::lock_guard lock(mutex_);
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
@@ -57,6 +57,15 @@ const Image* ScaledTextureCache::find(const Key& key, const std::function<void(I
     index_[key] = entries_.begin();
     evictPast(budget_);
     return &entries_.front().picture;
+}
+
+bool ScaledTextureCache::isOpaque(const Key& key) {
+    std::lock_guard lock(mutex_);
+    auto it = index_.find(key);
+    if (it == index_.end()) return false;
+    Entry& entry = *it->second;
+    if (entry.opaque < 0) entry.opaque = allOpaque(entry.picture) ? 1 : 0;
+    return entry.opaque == 1;
 }
 
 void ScaledTextureCache::evictPast(size_t budget) {

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FunctionRef.h"
 #include "engine/Image.h"
 #include "engine/PixelRect.h"
 
@@ -50,7 +51,10 @@ class ScaledTextureCache {
     // The derived picture for the key: the cached one, or one made now by `make` when
     // the texture's rectangle was last asked for the same key; else nullptr (`make` is
     // not called) and the caller works the pixels out itself this time.
-    const Image* find(const Key& key, const std::function<void(Image&)>& make);
+    const Image* find(const Key& key, FunctionRef<void(Image&)> make);
+    // Whether the kept picture of the key is opaque all over (worked out once); false
+    // when none is kept.
+    bool isOpaque(const Key& key);
     // Drops the texture's pictures (its destructor calls this).
     void forget(uint64_t texture);
     // Empty, with the default budget: what a fresh process holds.
@@ -66,6 +70,7 @@ class ScaledTextureCache {
     struct Entry {
         Key key;
         Image picture;
+        int8_t opaque = -1;  // not worked out yet
     };
 
     void evictPast(size_t budget);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/PixmanBlend.h"
+#include "engine/PixmanViews.h"
 #include "engine/ScaledTextureCache.h"
 #include "engine/Texture2D.h"
 
@@ -23,13 +24,6 @@ pixman_image_t* wrap(Image& image) {
 // A kept picture read as a source (pixman does not write its sources).
 pixman_image_t* wrapWhole(const Image& image) {
     return wrap(const_cast<Image&>(image));
-}
-
-// A view of a rectangle of a picture, without copying it.
-pixman_image_t* wrapRegion(const Image& image, const PixelRect& r) {
-    auto* bits = const_cast<uint32_t*>(image.row(r.y0) + r.x0);
-    return pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width(), r.height(), bits,
-                                    image.strideBytes());
 }
 
 pixman_color_t colorOf(double r, double g, double b, double a) {
@@ -100,7 +94,7 @@ Affine quadToRegion(const TexturedQuad& q) {
 // A copy of a picture rectangle with its colour channels multiplied by a tint, into
 // `out` (whose pixels are reused when it has the size already).
 void tintInto(Image& out, const Image& image, const PixelRect& r, const Color3& c) {
-    if (out.width() != r.width() || out.height() != r.height()) out = Image(r.width(), r.height());
+    out.reshape(r.width(), r.height());
     uint32_t mr = static_cast<uint32_t>(std::clamp(c.r, 0, 255));
     uint32_t mg = static_cast<uint32_t>(std::clamp(c.g, 0, 255));
     uint32_t mb = static_cast<uint32_t>(std::clamp(c.b, 0, 255));
@@ -118,6 +112,12 @@ void tintInto(Image& out, const Image& image, const PixelRect& r, const Color3& 
 }
 
 constexpr uint32_t kNoTint = 0xffffff;
+
+// A tinted copy that is not kept, for the draw at hand; its memory serves every draw.
+Image& tintScratch() {
+    static thread_local Image scratch;
+    return scratch;
+}
 
 // The tint as 0xRRGGBB of its clamped channels; white is no tint.
 uint32_t tintOf(const Color3& c) {
@@ -177,12 +177,13 @@ bool landedKey(ScaledTextureCache::Key& key, const pixman_transform_t& t, const 
 
 SoftwareRenderer::SoftwareRenderer(Image& target, const Affine& view)
     : target_(target), view_(view) {
-    if (!target_.empty()) dst_ = wrap(target_);
-    clips_.push_back({0, 0, target_.width(), target_.height()});
+    if (!target_.empty())
+        dst_ = PixmanViews::forThisThread().whole(target_, PixmanViews::Use::Target);
+    clips_.push({0, 0, target_.width(), target_.height()});
 }
 
 SoftwareRenderer::~SoftwareRenderer() {
-    if (dst_) pixman_image_unref(dst_);
+    settleClear();  // nothing drawn: the frame is the clear colour
 }
 
 Affine SoftwareRenderer::flipView(int pixelsHigh, double scale) {
@@ -194,24 +195,45 @@ PixelRect SoftwareRenderer::coveredPixels(const Affine& transform, const Size& s
 }
 
 void SoftwareRenderer::pushClipRect(const Affine& transform, const Size& size) {
-    clips_.push_back(coveredPixels(transform, size));
+    clips_.push(coveredPixels(transform, size));
 }
 
 void SoftwareRenderer::popClipRect() {
-    if (clips_.size() > 1) clips_.pop_back();
+    clips_.pop();
+}
+
+void SoftwareRenderer::fillAll(uint32_t pixel) {
+    if (!dst_) return;
+    pixman_color_t c{static_cast<uint16_t>(((pixel >> 16) & 0xff) * 257),
+                     static_cast<uint16_t>(((pixel >> 8) & 0xff) * 257),
+                     static_cast<uint16_t>((pixel & 0xff) * 257),
+                     static_cast<uint16_t>((pixel >> 24) * 257)};
+    // 32-bit boxes: 16-bit rectangles wrap past 32767 px.
+    pixman_box32_t all{0, 0, target_.width(), target_.height()};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &all);
 }
 
 void SoftwareRenderer::clear(uint32_t pixel) {
-    if (dst_) {
-        pixman_color_t c{static_cast<uint16_t>(((pixel >> 16) & 0xff) * 257),
-                         static_cast<uint16_t>(((pixel >> 8) & 0xff) * 257),
-                         static_cast<uint16_t>((pixel & 0xff) * 257),
-                         static_cast<uint16_t>((pixel >> 24) * 257)};
-        // 32-bit boxes: 16-bit rectangles wrap past 32767 px.
-        pixman_box32_t all{0, 0, target_.width(), target_.height()};
-        pixman_image_fill_boxes(PIXMAN_OP_SRC, dst_, &c, 1, &all);
-    }
+    fillAll(pixel);
     damaged({0, 0, target_.width(), target_.height()});
+}
+
+void SoftwareRenderer::clearUnlessCovered(uint32_t pixel) {
+    if (!dst_) return;
+    pendingClear_ = true;
+    clearSkipped_ = false;
+    clearPixel_ = pixel;
+    damaged({0, 0, target_.width(), target_.height()});
+}
+
+void SoftwareRenderer::beforeDraw(const PixelRect& box, bool opaqueSource) {
+    if (!pendingClear_) return;
+    if (opaqueSource && box == PixelRect{0, 0, target_.width(), target_.height()}) {
+        pendingClear_ = false;
+        clearSkipped_ = true;
+        return;
+    }
+    settleClear();
 }
 
 void SoftwareRenderer::fillRect(const Affine& transform, const Size& size, const Color3& color,
@@ -223,7 +245,9 @@ void SoftwareRenderer::fillRect(const Affine& transform, const Size& size, const
     alpha = std::min(alpha, 1.0);
     pixman_color_t c =
         colorOf(color.r / 255.0 * alpha, color.g / 255.0 * alpha, color.b / 255.0 * alpha, alpha);
-    if (std::fabs(dev.b) < 1e-12 && std::fabs(dev.c) < 1e-12) {
+    const bool axisAligned = std::fabs(dev.b) < 1e-12 && std::fabs(dev.c) < 1e-12;
+    beforeDraw(r, axisAligned && alpha >= 1.0);
+    if (axisAligned) {
         pixman_box32_t box{r.x0, r.y0, r.x1, r.y1};
         pixman_image_fill_boxes(PIXMAN_OP_OVER, dst_, &c, 1, &box);
         damaged(r);
@@ -293,10 +317,13 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     key.generation = quad.texture->generation();
     key.region = region;
     key.tint = tintOf(color);
+    PixmanViews& views = PixmanViews::forThisThread();
+    const PixmanViews::Use use =
+        plainCopy ? PixmanViews::Use::Plain : PixmanViews::Use::Transformed;
     pixman_image_t* src = nullptr;
     int shiftX = 0, shiftY = 0;  // texels cut off the rectangle's left and top
     if (key.tint == kNoTint) {
-        src = wrapRegion(image, region);
+        src = views.view(image, region, use);
     } else {
         // Only where the fixed-point transform keeps room for the whole-texel move.
         constexpr double kRoom = 15000;
@@ -307,12 +334,13 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         key.region = read;
         key.w = read.width(), key.h = read.height();
         const Image* kept = cache.find(key, [&](Image& out) { tintInto(out, image, read, color); });
-        if (!kept) tintInto(tintScratch_, image, read, color);
-        src = wrapWhole(kept ? *kept : tintScratch_);
+        if (!kept) tintInto(tintScratch(), image, read, color);
+        src = views.whole(kept ? *kept : tintScratch(), use);
     }
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
 
     int srcX = box.x0, srcY = box.y0;
+    const Image* landedFrom = nullptr;  // the kept picture drawn from, if any
     if (plainCopy) {
         srcX += static_cast<int>(std::lround(toTexel.tx)) - shiftX;
         srcY += static_cast<int>(std::lround(toTexel.ty)) - shiftY;
@@ -345,20 +373,30 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                 pixman_image_unref(to);
             });
             if (landed) {
-                pixman_image_unref(src);
-                src = wrapWhole(*landed);
+                landedFrom = landed;
+                src = views.whole(*landed, PixmanViews::Use::Plain);
                 srcX = box.x0 - whole.x0, srcY = box.y0 - whole.y0;
                 plainCopy = true;
             }
         }
     }
 
-    pixman_image_t* mask = nullptr;
-    if (alpha < 1.0) {
-        pixman_color_t m = colorOf(0, 0, 0, alpha);
-        mask = pixman_image_create_solid_fill(&m);
-    }
+    // The opacity as pixman reads a solid colour's alpha: the top byte of 16 bits.
+    pixman_image_t* mask =
+        alpha < 1.0 ? views.solidMask(static_cast<uint8_t>(colorOf(0, 0, 0, alpha).alpha >> 8))
+                    : nullptr;
 
+    if (pendingClear_) {
+        // Opaque all over the box: an untransformed copy or fill of opaque texels, each
+        // pixel of the box reading one inside the source.
+        const bool overOrSource = *op == PIXMAN_OP_OVER || *op == PIXMAN_OP_SRC;
+        const bool inside = srcX >= 0 && srcY >= 0 &&
+                            srcX + box.width() <= pixman_image_get_width(src) &&
+                            srcY + box.height() <= pixman_image_get_height(src);
+        const bool covers = direct && overOrSource && !mask && plainCopy && inside &&
+                            box == PixelRect{0, 0, target_.width(), target_.height()};
+        beforeDraw(box, covers && (landedFrom ? cache.isOpaque(key) : quad.texture->isOpaque()));
+    }
     if (direct) {
         pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
                                  box.width(), box.height());
@@ -383,8 +421,6 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
             }
         }
     }
-    if (mask) pixman_image_unref(mask);
-    pixman_image_unref(src);
     damaged(box);
 }
 
@@ -392,10 +428,10 @@ void SoftwareRenderer::compositeOver(const Image& layer, const PixelRect& area) 
     if (!dst_ || layer.width() != target_.width() || layer.height() != target_.height()) return;
     PixelRect r = area.intersect(clip());
     if (r.empty()) return;
-    pixman_image_t* src = wrapRegion(layer, {0, 0, layer.width(), layer.height()});
+    settleClear();
+    pixman_image_t* src = PixmanViews::forThisThread().whole(layer, PixmanViews::Use::Plain);
     pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst_, r.x0, r.y0, 0, 0, r.x0, r.y0,
                              r.width(), r.height());
-    pixman_image_unref(src);
     damaged(r);
 }
 

@@ -33,8 +33,13 @@ Texture2D::Texture2D(Image image, std::string key)
 
 Texture2D::~Texture2D() {
     ScaledTextureCache::instance().forget(serial_);
-    std::lock_guard lock(live().mutex);
-    live().textures.erase(this);
+    {
+        std::lock_guard lock(live().mutex);
+        live().textures.erase(this);
+    }
+    // Pixels that were written (or are about to be) are no longer the file's.
+    if (!sourceFile_.empty() && generation_ == 0 && !pendingWrite_)
+        DecodedPictureCache::instance().keep(sourceFile_, sourceBytes_, std::move(image_));
 }
 
 Texture2D* Texture2D::create(Image image, std::string key) {
@@ -51,6 +56,15 @@ void Texture2D::dropPendingWrite(const void* owner) {
     if (pendingOwner_ != owner) return;
     pendingWrite_ = nullptr;
     pendingOwner_ = nullptr;
+}
+
+bool Texture2D::isOpaque() const {
+    const Image& pixels = image();  // a pending write first
+    if (opaqueGeneration_ != generation_) {
+        opaqueGeneration_ = generation_;
+        opaque_ = allOpaque(pixels);
+    }
+    return opaque_;
 }
 
 Texture2D::LiveTotals Texture2D::liveTotals() {

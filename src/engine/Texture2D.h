@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/DecodedPictureCache.h"
 #include "engine/Geometry.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
@@ -44,12 +45,20 @@ class Texture2D : public Ref {
     void setPendingWrite(const void* owner, std::function<void()> write);
     // Forgets the owner's pending write without running it.
     void dropPendingWrite(const void* owner);
+    // Whether every pixel is opaque (worked out once for each generation of the pixels).
+    bool isOpaque() const;
     // Never the same for two textures of a run, unlike their addresses.
     uint64_t serial() const { return serial_; }
     uint64_t generation() const { return generation_; }
 
     // The cache key (the path it was loaded from), empty for made pictures.
     const std::string& getKey() const { return key_; }
+    // Decoded from the file at `path` (a full path) holding `file`: when the texture is
+    // freed with its pixels as decoded, they go to the decoded picture cache.
+    void keepPixelsWhenFreed(std::string path, const DecodedPictureCache::Fingerprint& file) {
+        sourceFile_ = std::move(path);
+        sourceBytes_ = file;
+    }
 
     ~Texture2D() override;
 
@@ -72,9 +81,13 @@ class Texture2D : public Ref {
     }
     Image image_;
     std::string key_;
+    std::string sourceFile_;
+    DecodedPictureCache::Fingerprint sourceBytes_;
     bool linear_ = true;
     uint64_t serial_;
     uint64_t generation_ = 0;
+    mutable uint64_t opaqueGeneration_ = UINT64_MAX;  // none worked out yet
+    mutable bool opaque_ = false;
     mutable std::function<void()> pendingWrite_;
     mutable const void* pendingOwner_ = nullptr;
 };

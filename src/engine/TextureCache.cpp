@@ -46,13 +46,19 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         logMissingFile(path, "picture");
         return nullptr;
     }
-    std::string reason;
-    auto image = decodePicture(*bytes, &reason);
+    // Pixels decoded on an earlier visit are taken back while the file is unchanged.
+    const DecodedPictureCache::Fingerprint file = DecodedPictureCache::fingerprintOf(*bytes);
+    std::optional<Image> image = DecodedPictureCache::instance().take(full, file);
     if (!image) {
-        logBrokenFile(path, "picture", reason);
-        return nullptr;
+        std::string reason;
+        image = decodePicture(*bytes, &reason);
+        if (!image) {
+            logBrokenFile(path, "picture", reason);
+            return nullptr;
+        }
     }
     Texture2D* texture = Texture2D::create(std::move(*image), path);
+    texture->keepPixelsWhenFreed(full, file);
     textures_[full] = texture;
     return texture;
 }

@@ -17,7 +17,8 @@ engine::Image captureFrame(double scale) {
     const engine::Size& visible = platform.getVisibleSize();
     int w = std::max(1, static_cast<int>(std::lround(visible.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(visible.height * scale)));
-    engine::Image frame(w, h);
+    // Drawn all over (the clear, or a first draw that covers it), so not cleared first.
+    engine::Image frame = engine::Image::uninitialized(w, h);
     renderFrame(frame, scale);
     return frame;
 }
@@ -27,7 +28,7 @@ void renderFrame(engine::Image& frame, double scale,
     if (scale <= 0) scale = engine::Platform::instance().getScale();
     engine::SoftwareRenderer renderer(frame,
                                       engine::SoftwareRenderer::flipView(frame.height(), scale));
-    renderer.clear(0xff000000u);
+    renderer.clearUnlessCovered(0xff000000u);
     if (drawn) renderer.setDamageListener(drawn);
     engine::Director::instance().render(renderer);
 }

@@ -19,6 +19,7 @@
 #include "engine/Platform.h"
 #include "engine/SoftwareRenderer.h"
 #include "player/FrameCapture.h"
+#include "player/FrameRateLog.h"
 #include "player/Screenshot.h"
 #include "player/Script.h"
 #include "player/ScriptRunner.h"
@@ -123,6 +124,8 @@ int runWindow(const Options& options) {
     engine::Image frame(dw, dh);
     auto last = std::chrono::steady_clock::now();
     double pending = 0;
+    std::optional<FrameRateLog> rateLog;
+    if (options.fpsLog) rateLog.emplace(last);
 
     // A runner sees the end of the main loop itself and says so.
     while (running && (runner || !director.hasEnded())) {
@@ -172,6 +175,7 @@ int runWindow(const Options& options) {
         pending =
             std::min(pending + std::chrono::duration<double>(now - last).count(), interval * 5);
         last = now;
+        int steps = 0;
         while (running && pending >= interval) {
             if (runner && !runner->fireDue()) {
                 running = false;
@@ -180,15 +184,23 @@ int runWindow(const Options& options) {
             director.step();
             if (runner) runner->stepped();
             pending -= interval;
+            ++steps;
         }
 
-        frame.fill(0xff000000u);
-        engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(dh));
-        director.render(renderer);
+        const auto drawStart = std::chrono::steady_clock::now();
+        {
+            engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(dh));
+            renderer.clearUnlessCovered(0xff000000u);
+            director.render(renderer);
+        }  // the renderer owes the clear until it ends, when nothing was drawn
+        const auto drawEnd = std::chrono::steady_clock::now();
         SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.strideBytes());
         SDL_RenderClear(sdl.renderer);
         SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
         SDL_RenderPresent(sdl.renderer);
+        if (rateLog)
+            rateLog->frameShown(std::chrono::duration<double>(drawEnd - drawStart).count(), steps,
+                                std::chrono::steady_clock::now());
         if (pending < interval) SDL_Delay(1);
     }
     director.reset();

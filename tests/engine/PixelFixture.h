@@ -80,3 +80,14 @@ inline ::testing::AssertionResult colourNear(const engine::Image& image, int x, 
            << got.a << "), want (" << want.r << "," << want.g << "," << want.b << "," << want.a
            << ")";
 }
+
+// A picture with soft alpha and colour ramps, so every texel differs from its neighbours.
+inline engine::Image art(int w, int h) {
+    engine::Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y,
+                           engine::premultipliedPixel((x * 37) % 256, (y * 53) % 256, (x * y) % 256,
+                                                      (x * 11 + y * 7) % 256));
+    return image;
+}

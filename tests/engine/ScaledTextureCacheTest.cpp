@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "../common/TestNames.h"
-#include "EngineFixture.h"
+#include "PixelFixture.h"
 #include "engine/RenderTexture.h"
 #include "engine/ScaledTextureCache.h"
 #include "engine/SoftwareRenderer.h"
@@ -18,17 +18,6 @@
 using namespace engine;
 
 namespace {
-
-// A picture with soft alpha and colour ramps, so every texel differs from its neighbours.
-Image art(int w, int h) {
-    Image image(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y,
-                           premultipliedPixel((x * 37) % 256, (y * 53) % 256, (x * y) % 256,
-                                              (x * 11 + y * 7) % 256));
-    return image;
-}
 
 // The frame's own picture before a draw: the quad blends over something real.
 Image background(int w, int h) {

@@ -130,3 +130,54 @@ TEST_F(Skeletal, SkeletonWithAtlasPlaysItsAnimationLooping) {
     EXPECT_EQ(turned.pixel(28, 36), 0u);
     EXPECT_EQ(SkeletonAnimation::createWithFile("bg/none.json", "bg/skeleton.atlas"), nullptr);
 }
+
+TEST_F(Skeletal, BonesHangFromTheirParentsWhateverTheOrderAndLoopsAreCut) {
+    // Red, green and blue parts of 4 x 4. The child is listed before its parent; arm
+    // and hand share a z, so the hand (placed after its parent) is drawn over the arm.
+    Image sheet(12, 4);
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 4; ++y)
+            sheet.setPixel(x, y, x < 4 ? 0xffff0000u : x < 8 ? 0xff00ff00u : 0xff0000ffu);
+    writePng("anim/parts0.png", sheet);
+    writeFile("anim/parts0.plist",
+              R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>
+ <key>r.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>
+ <key>g.png</key><dict><key>frame</key><string>{{4,0},{4,4}}</string></dict>
+ <key>b.png</key><dict><key>frame</key><string>{{8,0},{4,4}}</string></dict>
+</dict></dict></plist>)");
+    writeFile("anim/parts.ExportJson", R"({
+ "armature_data": [{"name": "parts", "bone_data": [
+   {"name": "hand", "parent": "arm", "x": 2, "y": 0, "z": 2, "display_data": [{"name": "b.png"}]},
+   {"name": "arm", "parent": "body", "x": 4, "y": 0, "z": 2, "display_data": [{"name": "g.png"}]},
+   {"name": "body", "parent": "", "x": 0, "y": 0, "z": 0, "display_data": [{"name": "r.png"}]},
+   {"name": "self", "parent": "self", "x": 20, "y": 0, "z": 0, "display_data": [{"name": "r.png"}]},
+   {"name": "ping", "parent": "pong", "x": 6, "y": 0, "z": 0, "display_data": [{"name": "g.png"}]},
+   {"name": "pong", "parent": "ping", "x": 40, "y": 0, "z": 0, "display_data": [{"name": "b.png"}]},
+   {"name": "body", "parent": "", "x": 50, "y": 0, "z": 0, "display_data": [{"name": "b.png"}]}]}],
+ "animation_data": [{"name": "parts", "mov_data": []}],
+ "config_file_path": ["parts0.plist"], "config_png_path": ["parts0.png"]})");
+    ASSERT_TRUE(ArmatureDataManager::instance().addArmatureFileInfo("anim/parts.ExportJson"));
+    Armature* parts = Armature::create("parts");
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(countLog("lead back to it"), 2) << "the self-parented bone and the loop of two";
+    parts->setPosition(10, 10);
+    Image out(64, 20);
+    drawInto(out, parts);
+    drawInto(out, parts);  // a second frame places them the same
+    struct Case {
+        int x;
+        uint32_t pixel;
+        const char* what;
+    };
+    const Case cases[] = {
+        {10, 0xffff0000u, "the body at the origin"},
+        {13, 0xff00ff00u, "the arm beside it"},
+        {15, 0xff0000ffu, "the hand over the arm"},
+        {17, 0xff0000ffu, "the hand past the arm"},
+        {30, 0xffff0000u, "the self-parented bone from the armature"},
+        {50, 0xff0000ffu, "the loop's last bone from the armature"},
+        {56, 0xff00ff00u, "its first bone from it"},
+        {61, 0u, "a second bone of a name is not drawn"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(out.pixel(c.x, 10), c.pixel) << c.what;
+}

@@ -50,4 +50,20 @@ TEST_F(WindowPlayer, PlaysAScriptOnRealTimeAndEndsWithTheRun) {
     EXPECT_TRUE(fs::exists(dir / "shown.png")) << result.output;
 }
 
+TEST_F(WindowPlayer, LogsItsFrameRateOnceASecondWhenAsked) {
+    std::ofstream(dir / "run.script") << "at 0.5 dump scene\n";
+    const CommandResult result =
+        runWindow("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                  "--platform ios --target ipad --fps-log --script '" +
+                      (dir / "run.script").string() + "' --seconds 2.5");
+    EXPECT_EQ(result.status, 0) << result.output;
+    size_t lines = 0;
+    for (size_t at = result.output.find("fps: "); at != std::string::npos;
+         at = result.output.find("fps: ", at + 1))
+        ++lines;
+    EXPECT_GE(lines, 1u) << result.output;
+    EXPECT_NE(result.output.find(" steps a second; a frame draws in "), std::string::npos)
+        << result.output;
+}
+
 }  // namespace
