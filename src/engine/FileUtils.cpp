@@ -13,6 +13,12 @@ FileUtils& FileUtils::instance() {
     return files;
 }
 
+void FileUtils::setResourceRoot(const std::string& dir) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(dir.empty() ? fs::path(".") : fs::path(dir), ec);
+    root_ = ec ? dir : absolute.lexically_normal().string();
+}
+
 void FileUtils::addSearchPath(const std::string& path) {
     for (const auto& p : searchPaths_)
         if (p == path) return;

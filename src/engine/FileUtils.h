@@ -14,7 +14,8 @@ class FileUtils {
   public:
     static FileUtils& instance();
 
-    void setResourceRoot(const std::string& dir) { root_ = dir; }
+    // Kept absolute, so a full path handed out can be looked up again as it is.
+    void setResourceRoot(const std::string& dir);
     const std::string& getResourceRoot() const { return root_; }
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }

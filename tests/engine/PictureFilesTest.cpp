@@ -147,3 +147,18 @@ TEST_F(PictureFiles, PicturesPastThePixelLimitAreRefusedFromTheirHeader) {
     EXPECT_FALSE(decodeJpeg(jpegDeclaring(5000, 5000)));
     EXPECT_FALSE(decodeJpeg(jpegDeclaring(65000, 65000)));
 }
+
+TEST_F(PictureFiles, ARelativeResourceRootFindsPicturesAndTheirFullPathsAgain) {
+    // The runner takes --assets as typed, often relative to where it was started.
+    writePng("menu/dot.png", solid(2, 2, {255, 0, 0, 255}));
+    writePng("assets/menu/star.png", solid(2, 2, {0, 255, 0, 255}));
+    FileUtils& files = FileUtils::instance();
+    files.setResourceRoot(std::filesystem::relative(dir).string());
+    files.addSearchPath("assets");
+    for (const char* name : {"menu/dot.png", "menu/star.png"}) {
+        const std::string full = files.fullPathForFilename(name);
+        ASSERT_FALSE(full.empty()) << name;
+        EXPECT_EQ(files.fullPathForFilename(full), full) << name;
+        EXPECT_NE(TextureCache::instance().addImage(name), nullptr) << name;
+    }
+}
