@@ -86,8 +86,11 @@ TEST_P(CarouselConfirm, ThePlateChoosesTheOneInFrontAndLeavesForTheNextScene) {
     ASSERT_NE(next, nullptr);
     const MadeScene& made = *next;
     EXPECT_EQ(made.module, l.nextModule);
-    const std::optional<int> argument =
-        std::string(l.nextModule) == "scene_map" ? made.args.characterId : made.args.partnerId;
+    // The map and the second man's wardrobe take the number as their own argument (the
+    // wardrobe's visibility flag); the partner wardrobe is told the partner.
+    const std::string nextModule = l.nextModule;
+    const bool ownArgument = nextModule == "scene_map" || nextModule == "scene_dress_ladybro";
+    const std::optional<int> argument = ownArgument ? made.args.characterId : made.args.partnerId;
     EXPECT_EQ(argument, l.fixedArgument ? *l.fixedArgument : 4);
 }
 

@@ -42,7 +42,9 @@ const CarouselLook& earlierPartnerCarouselLook() {
         look.logsChoice = false;
         look.leaveDelay = 1.0;
         look.nextScene = module_names::kSceneDressLadybro;
-        look.nextArgument = NextArgument::PartnerId;
+        // The wardrobe reads its own argument, the visibility flag, as the character
+        // number: 1 shows the glasses.
+        look.nextArgument = NextArgument::CharacterId;
         look.nextArgumentValue = 1;
         return look;
     }();
