@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DevicePickers.h"
+#include "core/ModuleRegistry.h"
 #include "core/World.h"
 
 namespace database {
@@ -19,6 +20,7 @@ struct Builder {
     std::string name;
     int rank;
     std::function<void()> build;
+    std::string variant;
 };
 
 std::vector<Builder>& builders() {
@@ -34,8 +36,9 @@ void buildOwnGlobals() {
 
 }  // namespace
 
-bool addBuilder(const std::string& name, int rank, std::function<void()> build) {
-    builders().push_back({name, rank, std::move(build)});
+bool addBuilder(const std::string& name, int rank, std::function<void()> build,
+                const std::string& variant) {
+    builders().push_back({name, rank, std::move(build), variant});
     return true;
 }
 
@@ -45,7 +48,9 @@ void load() {
     std::stable_sort(ordered.begin(), ordered.end(), [](const Builder& a, const Builder& b) {
         return std::tie(a.rank, a.name) < std::tie(b.rank, b.name);
     });
-    for (const Builder& builder : ordered) builder.build();
+    const shell::ModuleRegistry& modules = shell::ModuleRegistry::instance();
+    for (const Builder& builder : ordered)
+        if (builder.variant == modules.selected(builder.name)) builder.build();
 }
 
 engine::Vec2 coordinateInMap(const data::Table& record) {
@@ -86,6 +91,15 @@ const bool reset = G::registerWorldReset(G::WorldPart::Data, [] {
     G::nilPic.clear();
     G::noDress.clear();
     G::adsAlwaysExist = false;
+    for (data::Table* earlier :
+         {&G::makeup, &G::makeup_clothes_layer, &G::makeup_scribble_layer, &G::makeup_bench})
+        *earlier = data::Table(earlier->path());
 });
+
+// Both forms of database_makeup are known to the registry, so that the command line can
+// select the earlier one; the data module builds their tables itself.
+const bool liveForm = shell::registerModule(database::kMakeupModule, [] { return std::any(); });
+const bool earlierForm = shell::registerModule(database::kMakeupModule, [] { return std::any(); },
+                                               {database::kEarlierMakeupVariant, 0});
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Short ways to write image records into the data module's tables.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/DataTable.h"
@@ -54,6 +55,30 @@ inline std::string seriesPicture(const std::string& format, int index) {
     std::string picture = format;
     picture.replace(picture.find("%d"), 2, std::to_string(index));
     return picture;
+}
+
+// An image record of the earlier tables, with every field they carry.
+struct ImageRecordFields {
+    double x, nativeX, nativeY, width, height;
+    std::string image;
+    std::optional<std::string> format;  // list members only
+    std::string path, iconFormat;
+};
+
+inline data::Table& addImageRecord(data::Table& parent, const data::Key& key,
+                                   const ImageRecordFields& f) {
+    data::Table& record = parent.child(key);
+    record.set("x", f.x)
+        .set("y", f.nativeY)
+        .set("width", f.width)
+        .set("height", f.height)
+        .set("native_x", f.nativeX)
+        .set("native_y", f.nativeY)
+        .set("image", f.image)
+        .set("path", f.path)
+        .set("iconFormat", f.iconFormat);
+    if (f.format) record.set("format", *f.format);
+    return record;
 }
 
 // A bench layout record: a bench picture at its page position. Only x differs by

@@ -23,8 +23,16 @@ extern data::Table images;
 extern data::Table spa_bench;
 extern data::Table makeup_bench;
 
-// Builders run in order of rank, then name. Returns true, for a static initializer.
-bool addBuilder(const std::string& name, int rank, std::function<void()> build);
+// The form of database_makeup that builds the earlier makeup tables (G::makeup, ...,
+// G::makeup_bench) and no makeup_bench: `--variant database_makeup=earlier`.
+inline constexpr const char* kMakeupModule = "database_makeup";
+inline constexpr const char* kEarlierMakeupVariant = "earlier";
+
+// Builders run in order of rank, then name. A builder of a variant runs only while that
+// variant of its name is selected in the module registry, and a live one ("") only
+// while none is. Returns true, for a static initializer.
+bool addBuilder(const std::string& name, int rank, std::function<void()> build,
+                const std::string& variant = "");
 
 // Builds every table again.
 void load();
@@ -47,6 +55,14 @@ extern data::Table selection4;
 extern std::string nilPic;   // a blank picture
 extern std::string noDress;  // the no-dress item picture (other subsystems)
 extern bool adsAlwaysExist;  // ads on every platform, not only on Android
+
+// The earlier makeup tables (database_makeup "earlier"; empty in the live form): the
+// station's pictures as image records (x, y, width, height, native_x, native_y, image,
+// format, path, iconFormat) and the nine-page bench's records.
+extern data::Table makeup;                 // model[1..4], sidebar.background, background[1..2]
+extern data::Table makeup_clothes_layer;   // pupil, hairs, headwear, earrings
+extern data::Table makeup_scribble_layer;  // eyebrow, eyelash, eyeliner, eyeshadow, ...
+extern data::Table makeup_bench;           // _page_slot_variant
 
 // The choice screens' layout table (module database_select, built with the data
 // module): portraits, backgrounds, name plates, arrows and carousel pictures. The

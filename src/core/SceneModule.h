@@ -4,6 +4,7 @@
 // selected in place of a live scene is the one that is made.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ class Scene;
 
 namespace shell {
 
+struct NailHandOver;  // core/NailHandOver.h
+
 // The arguments the game's scene `create` functions take; each scene reads its own.
 struct SceneArgs {
     std::optional<int> characterId;
@@ -25,6 +28,8 @@ struct SceneArgs {
     bool fromMakeup = false;
     bool fromMap = false;
     bool fromHome = false;
+    // The nail station's finished nails, held as long as someone keeps them.
+    std::shared_ptr<NailHandOver> nailHandOver;
 };
 
 struct SceneModule {

@@ -1,5 +1,7 @@
 #include "layers/SpriteLayer.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "layers/LayerServices.h"
 
@@ -124,8 +126,12 @@ void SpriteLayer::classOnTouchMoved(double x, double y) {
                                   : p - touchOffset.value_or(engine::Vec2());
         if (moveBounds) {
             // The unscaled box stays inside, even when the layer is scaled.
-            const engine::Vec2 low = toParentSpace(moveBounds->minX(), moveBounds->minY());
-            const engine::Vec2 high = toParentSpace(moveBounds->maxX(), moveBounds->maxY());
+            // Under a mirrored parent the corners change sides: the bounds are their
+            // smaller and larger coordinates, whichever corner gave them.
+            const engine::Vec2 a = toParentSpace(moveBounds->minX(), moveBounds->minY());
+            const engine::Vec2 b = toParentSpace(moveBounds->maxX(), moveBounds->maxY());
+            const engine::Vec2 low(std::min(a.x, b.x), std::min(a.y, b.y));
+            const engine::Vec2 high(std::max(a.x, b.x), std::max(a.y, b.y));
             const double halfW = getContentSize().width / 2;
             const double halfH = getContentSize().height / 2;
             if (centre.x - halfW < low.x)

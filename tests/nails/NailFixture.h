@@ -189,4 +189,20 @@ class NailTest : public map_test::MapTest {
     }
 };
 
+// The station open for girl 1 on an iPhone 5, past its entry's touch block.
+class OpenNailTest : public NailTest {
+  protected:
+    void SetUp() override {
+        NailTest::SetUp();
+        open(kIphone5);
+        settle();
+    }
+    Nail& nailOf(int finger, int hand = scene_handmakeup::_tagLeftHand) {
+        return station()->nail(hand, finger);
+    }
+    static Layer* zone(const Nail& n) {
+        return dynamic_cast<Layer*>(n.layer->getChildByTag(scene_handmakeup::_tagDiamond));
+    }
+};
+
 }  // namespace nails_test

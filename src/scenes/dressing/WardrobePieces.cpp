@@ -4,9 +4,7 @@
 #include "engine/ParticleSystem.h"
 #include "kit/DressBench.h"
 #include "layers/ButtonLayer.h"
-#include "layers/MenuLayer.h"
 #include "layers/SpriteLayer.h"
-#include "native/Utils.h"
 
 namespace wardrobe_pieces {
 
@@ -56,18 +54,6 @@ void hopForever(engine::Node* next) {
 void blockTouches(Layer* root, double seconds) {
     root->onTouch = [](engine::TouchPhase, double, double) { return false; };
     root->scheduleOnce([root] { root->onTouch.restore(); }, seconds);
-}
-
-void askReset(MenuLayer* menu, const std::string& title, const std::string& message, double delay,
-              std::function<void(const std::string& answer)> act) {
-    engine::WeakRef<MenuLayer> menuRef(menu);
-    native::Utils::sharedUtils()->startAlertView(
-        title, message, "Yes", "Cancel",
-        [menuRef, delay, act](const std::string& answer, engine::Ref*) {
-            MenuLayer* m = menuRef.get();
-            if (!m) return;
-            m->scheduleOnce([act, answer] { act(answer); }, delay);
-        });
 }
 
 void restartAt(engine::ParticleSystem* system, const engine::Vec2& at) {

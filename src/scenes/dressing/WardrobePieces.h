@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "kit/ResetQuestion.h"
 
 class DressBench;
 class Layer;
-class MenuLayer;
 
 namespace engine {
 class Node;
@@ -44,11 +44,8 @@ void hopForever(engine::Node* next);
 // The root answers no touch, the menu included, for seconds.
 void blockTouches(Layer* root, double seconds);
 
-// The reset's yes/cancel question. The answer acts `delay` later through a delayed call
-// on the menu, which the alert's callback holds weakly: an answer after the menu has
-// gone does nothing.
-void askReset(MenuLayer* menu, const std::string& title, const std::string& message, double delay,
-              std::function<void(const std::string& answer)> act);
+// The reset's yes/cancel question (the kit's, shared with the other stations).
+using station_reset::askReset;
 
 // Moves the system to the point and starts it again (nothing when null).
 void restartAt(engine::ParticleSystem* system, const engine::Vec2& at);

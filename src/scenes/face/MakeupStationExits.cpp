@@ -9,8 +9,8 @@
 #include "core/PreloadLists.h"
 #include "core/SceneModule.h"
 #include "engine/Director.h"
+#include "kit/ResetQuestion.h"
 #include "layers/ScratchLayer.h"
-#include "native/Utils.h"
 #include "scenes/face/MakeupLayer.h"
 #include "scenes/face/MakeupStation.h"
 #include "shell/SceneLoading.h"
@@ -59,20 +59,13 @@ void MakeupStation::goForward() {
 }
 
 void MakeupStation::askReset() {
-    engine::WeakRef<MenuLayer> weakMenu(menu);
     engine::WeakRef<MakeupStation> self(this);
-    native::Utils::sharedUtils()->startAlertView(
-        "Reset", "Are you sure you want to reset and start over?", "Yes", "Cancel",
-        [weakMenu, self](const std::string& event, engine::Ref*) {
-            if (!weakMenu) return;
-            weakMenu->scheduleOnce(
-                [self, event] {
-                    if (!self || event != "alertViewYes") return;
-                    self->toggleSidebar(false);
-                    self->setResetTable();
-                },
-                kAnswerDelay);
-        });
+    station_reset::askReset(menu, "Reset", "Are you sure you want to reset and start over?",
+                            kAnswerDelay, [self](const std::string& answer) {
+                                if (!self || answer != "alertViewYes") return;
+                                self->toggleSidebar(false);
+                                self->setResetTable();
+                            });
 }
 
 void MakeupStation::setResetTable() {

@@ -164,6 +164,10 @@ void NailStation::configFingerTools(int fingerTag, SpriteLayer* nailLayer,
     config_tools::performScratch(fingerTool(1, kGlitterBrush), glitter, false, paintBrush, {}, 0.9,
                                  false);
 
+    configSidebarForImageReplacing(fingerTool(2, 1), _tagPaster, "hand/icon/paster/%d.png", 1, 24,
+                                   "hand/" + folder + "/Paster/%d.png", true, nailLayer);
+    configFaceDecoration(fingerTool(2, 2), _tagDiamond, kDiamondIcons, 1, 45, true, nailLayer);
+
     if (ToolLayer* done = fingerTool(2, 3)) {
         engine::WeakRef<SpriteLayer> weakNail(nailLayer);
         done->enableOnTouchAnimation = true;
@@ -198,19 +202,16 @@ void NailStation::configSidebarForScratch(ToolLayer* bottle, Finish finish, cons
         NailStation* s = self.get();
         if (!s) return;
         s->toggleSidebar(true);
-        if (s->workingBenchTool.get() != t) {
-            s->workingBenchTool = t;
-            s->selectedItem = nullptr;
-            s->reloadSidebar(
-                kColourIcons, 1, kColours,
-                [self, dress](Layer* item, double, double) {
-                    if (!self) return;
-                    self->countPick();
-                    dress(item->getTag());
-                    self->selectedItem = item;
-                },
-                {}, false);
-        }
+        const bool refilled = s->offerItems(
+            t, kColourIcons, 1, kColours,
+            [self, dress](Layer* item, double, double) {
+                if (!self) return;
+                self->countPick();
+                dress(item->getTag());
+                self->selectedItem = item;
+            },
+            false);
+        if (refilled) s->selectedItem = nullptr;
         if (!s->selectedItem) dress(1);
     });
 }
@@ -251,6 +252,8 @@ void NailStation::removeToolAction() {
 void NailStation::configHandTool() {
     workingBenchTool = nullptr;
     clearChains(handTool(1, 1));
+    configSidebarForWholePaster(handTool(1, 1), "hand/icon/whPaster/%d.png", 1, 48,
+                                "hand/oneset/%d.png", true);
     if (ToolLayer* next = handTool(1, 2)) {
         engine::WeakRef<MenuLayer> weakMenu(menu);
         next->enableOnTouchAnimation = true;

@@ -116,6 +116,7 @@ void NailStation::buildModel() {
         closeUp->setVisible(false);
         model->addChild(atCorner(closeUp, f.closeUpAt.x, f.closeUpAt.y), kCloseUpZ, f.tag);
     }
+    buildSets();
     buildNails();
 }
 
@@ -205,11 +206,11 @@ void NailStation::buildMenu() {
         if (!self || !self->_whichFinger || !self->_whichFLayer) return;
         self->onBackward(self->_whichFinger->tag, self->_whichFLayer->layer.get());
     };
-    // The reset and the hand-over to the show are not part of the station yet: both
-    // buttons leave the nails as they are.
-    extras.onReset = [](MenuLayer*) { cclog("++++++[nails] no reset yet ++++++"); };
-    extras.onForward = [](MenuLayer*) {
-        cclog("++++++[nails] no hand-over to the show yet ++++++");
+    extras.onReset = [self](MenuLayer*) {
+        if (self) self->askReset();
+    };
+    extras.onForward = [self](MenuLayer*) {
+        if (self) self->goToShow();
     };
     menu = config_menu::table().createMakeupMenu(extras);
     addChild(menu, kMenuZ);
@@ -248,6 +249,7 @@ void NailStation::classOnEnter() {
     _whichHand = _tagLeftHand;
     _whichFinger.reset();
     _whichFLayer.reset();
+    leftSetNum = rightSetNum = 0;
     configHandTool();
     toggleSidebar(false, true);
     for (ToolLayer* hop : {handTool(1, 2), fingerTool(2, 3)})

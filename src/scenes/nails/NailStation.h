@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "core/NailHandOver.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "kit/Sidebar.h"
@@ -49,6 +50,9 @@ enum Tag : int {
     _tagHLStar = 12,
     _tagPaster = 13,
     _tagDiamond = 16,
+    // The whole-hand sets in the set holder.
+    _tagWLeftPaster = 14,
+    _tagWRightPaster = 15,
     _tagSidebarResetButton = station_sidebar::kRemoveItemTag,
 };
 
@@ -79,6 +83,15 @@ const std::array<Finger, 5>& fingerTable();
 // The finger with that tag; null for another number.
 const Finger* fingerOf(int tag);
 
+// A finished nail's place on the hand: where its layer's origin goes in the model layer,
+// and the layer's scale; the same for both hands (the right one seen mirrored).
+struct HandPlace {
+    engine::Vec2 at;
+    double scale;
+};
+// The place of the finger with that key ("_tagThumb", ...); nothing for another key.
+std::optional<HandPlace> wholeHaPos(const std::string& key);
+
 // The close-up's picture for the girl: the little finger's is the same for every girl.
 std::string closeUpPicture(const Finger& finger, int characterId);
 
@@ -102,6 +115,10 @@ struct Nail {
     }
 };
 
+// A diamond's tag is this plus the diamond counter.
+constexpr int kDiamondTagBase = 300;
+constexpr const char* kDiamondIcons = "hand/icon/diamond/%d.png";
+
 class NailStation : public Layer {
   public:
     // A ready station for the girl; `layerModel` only travels on to the show.
@@ -116,6 +133,10 @@ class NailStation : public Layer {
     void reloadSidebar(const std::string& imgFormat, int startNum, int endNum,
                        const SidebarClick& clickCallback, const SidebarItemAttributes& attrs,
                        bool needResetButton);
+    // Fills the sidebar with the tool's items unless it already shows them; true when
+    // it filled it (the tool became the working tool).
+    bool offerItems(Layer* tool, const std::string& iconFormat, int first, int last,
+                    const SidebarClick& pick, bool removeItem);
     // One pick of a colour, sticker, diamond or set: every third cheers.
     void countPick() { cheer.countPick(); }
 
@@ -138,6 +159,30 @@ class NailStation : public Layer {
     void configFingerTools(int fingerTag, SpriteLayer* nailLayer, const std::string& folder);
     void removeToolAction();
     void configHandTool();
+
+    // --- stickers, diamonds and sets (NailDecorations.cpp) ---------------------------
+    void configSidebarForImageReplacing(ToolLayer* tool, int childTag,
+                                        const std::string& iconFormat, int first, int last,
+                                        const std::string& imageFormat, bool removeItem,
+                                        SpriteLayer* nailLayer);
+    void configFaceDecoration(ToolLayer* tool, int childTag, const std::string& iconFormat,
+                              int first, int last, bool removeItem, SpriteLayer* nailLayer);
+    void configSidebarForWholePaster(ToolLayer* tool, const std::string& iconFormat, int first,
+                                     int last, const std::string& imageFormat, bool removeItem);
+    // Takes every diamond off the nail, hides its zone and restarts the counter.
+    void deleteDiamondsOf(SpriteLayer* nailLayer);
+    SpriteLayer* setOf(int whichHand) const;
+    int& setNumber(int whichHand);
+    // The current hand's set, shown when one is chosen.
+    void showSetIfChosen();
+    // The diamond counter, shared by every nail and every visit of the run.
+    static int diamondCounter();
+
+    // --- the reset and the hand-over (NailHandOver.cpp) --------------------------------
+    void askReset();
+    void resetNails();
+    shell::NailHandOver scaleToShow();
+    void goToShow();
     ToolLayer* fingerTool(int page, int n) const;
     ToolLayer* handTool(int page, int n) const;
 
@@ -145,6 +190,7 @@ class NailStation : public Layer {
     Layer* background = nullptr;
     SpriteLayer* model = nullptr;
     SpriteLayer* hand = nullptr;
+    SpriteLayer* setHolder = nullptr;
     SpriteLayer* sidebarBackground = nullptr;
     ButtonLayer* returnButton = nullptr;
     ButtonLayer* changeButton = nullptr;
@@ -187,6 +233,10 @@ class NailStation : public Layer {
     // colour bottle was touched since (set at a brush's pick-up).
     std::optional<int> previousTouchTool;
     bool preTool = false;
+    // The chosen whole-hand set of each hand, 0 for none.
+    int leftSetNum = 0, rightSetNum = 0;
+    // The next tool has handed the nails to the show; this station is leaving.
+    bool handedOver = false;
 
   private:
     NailStation() = default;
@@ -195,6 +245,9 @@ class NailStation : public Layer {
     void buildModel();
     void buildHand();
     void buildNails();
+    void buildSets();
+    engine::Rect diamondBounds(const Layer* zone) const;
+    void addDiamond(Layer* zone, int n, int64_t toolPriority);
     void buildButtons();
     void buildBenches();
     void buildSidebar();

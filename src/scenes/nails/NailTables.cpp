@@ -46,6 +46,12 @@ const Finger* fingerOf(int tag) {
     return nullptr;
 }
 
+std::optional<HandPlace> wholeHaPos(const std::string& key) {
+    for (const Finger& f : kFingers)
+        if (key == f.key) return HandPlace{f.onHand, f.onHandScale};
+    return std::nullopt;
+}
+
 std::string closeUpPicture(const Finger& finger, int characterId) {
     const std::string pattern = finger.closeUp;
     return pattern.find('%') == std::string::npos ? pattern : numberedPath(pattern, characterId);

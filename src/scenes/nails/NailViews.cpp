@@ -54,6 +54,7 @@ void NailStation::openFinger(int fingerTag) {
     hand->setVisible(false);
     if (engine::Node* closeUp = model->getChildByTag(fingerTag)) closeUp->setVisible(true);
     menu->setVisible(false);
+    if (SpriteLayer* set = setOf(_whichHand)) set->setVisible(false);
 
     toggleSidebar(false);
     handBench->setVisible(false);
@@ -88,16 +89,17 @@ void NailStation::onBackward(int fingerTag, SpriteLayer* nailLayer) {
     scaleOut();
     if (Nail* n = nailOfLayer(nailLayer)) n->finished = true;
     dispalyNail(true);
+    showSetIfChosen();
     _whichFinger.reset();
 }
 
 void NailStation::scaleOut() {
     if (!_whichFinger || !_whichFLayer) return;
-    const Finger* finger = fingerOf(_whichFinger->tag);
+    const std::optional<HandPlace> place = wholeHaPos(_whichFinger->key);
     SpriteLayer* layer = _whichFLayer->layer.get();
-    if (!finger || !layer) return;
-    layer->setPosition(finger->onHand);
-    layer->setScale(finger->onHandScale);
+    if (!place || !layer) return;
+    layer->setPosition(place->at);
+    layer->setScale(place->scale);
 }
 
 void NailStation::dispalyNail(bool shown) {
@@ -117,6 +119,9 @@ void NailStation::changeHand() {
     _whichHand = toRight ? _tagRightHand : _tagLeftHand;
     model->setScaleX(toRight ? -1 : 1);
     dispalyNail(true);
+    if (SpriteLayer* other = setOf(toRight ? _tagLeftHand : _tagRightHand))
+        other->setVisible(false);
+    showSetIfChosen();
     changeButton->setSprite(toRight ? "menu/35.png" : "menu/34.png");
     configHandTool();
     toggleSidebar(false);

@@ -52,7 +52,8 @@ shell::PreloadTable load() {
     lists["home"].images = G::getTablePictures(G::home);
     lists["map"].images = G::getTablePictures(G::map);
     lists["spa"].images = missingTable();
-    lists["makeup"].images = missingTable();
+    // The earlier makeup tables exist only when their form of database_makeup is loaded.
+    lists["makeup"].images = G::makeup.empty() ? missingTable() : G::getTablePictures(G::makeup);
     lists["dress"].images = missingTable();
     lists["show"].images = G::getTablePictures(G::background);
     return config_preload::toTable(lists);
