@@ -72,6 +72,8 @@ data::Table home("G::home");
 data::Table map("G::map");
 data::Table selection("G::selection");
 data::Table selection1("G::selection1");
+data::Table dress_man("G::dress_man");
+data::Table dressman_clothes_layer("G::dressman_clothes_layer");
 std::string nilPic;
 std::string noDress;
 bool adsAlwaysExist = false;
@@ -88,6 +90,8 @@ const bool reset = G::registerWorldReset(G::WorldPart::Data, [] {
     G::map = data::Table("G::map");
     G::selection = data::Table("G::selection");
     G::selection1 = data::Table("G::selection1");
+    G::dress_man = data::Table("G::dress_man");
+    G::dressman_clothes_layer = data::Table("G::dressman_clothes_layer");
     G::nilPic.clear();
     G::noDress.clear();
     G::adsAlwaysExist = false;

@@ -1,7 +1,8 @@
-// images.dressman: the male partner of the man's wardrobe, and G::background.dressupMan,
-// the room behind him. Every point is in the partner model layer's own coordinates (a
-// layer as large as the design canvas); a record's x and y are the bottom-left corner of
-// the category's first picture.
+// images.dressman: the male partner of both male wardrobes (the man's and the second
+// man's), and G::background.dressupMan, the room behind him. Categories whose key both
+// wardrobes read (top, bottom, shoes, accessory) are one list. Every point is in the partner model
+// layer's own coordinates (a layer as large as the design canvas); a record's x and y are the
+// bottom-left corner of the category's first picture.
 
 #include "RecordMaker.h"
 #include "core/Database.h"
@@ -22,7 +23,9 @@ const Category kCategories[] = {
     {"top", 40, 430, 220, 300},        {"bottom", 50, 130, 200, 330},
     {"capedown", 0, 260, 300, 540},    {"shoes", 60, 0, 180, 90},
     {"handstuff", 240, 400, 100, 150}, {"accessory", 10, 470, 280, 50},
-    {"headwear", 80, 800, 140, 90},
+    {"headwear", 80, 800, 140, 90},    {"necklace", 95, 640, 110, 70},
+    {"hat", 70, 810, 160, 100},        {"glasses", 100, 770, 100, 40},
+    {"hand", 230, 360, 110, 170},
 };
 
 void buildImagesDressMan() {
@@ -32,8 +35,9 @@ void buildImagesDressMan() {
     const double by = G::iOSValue(30.0, 60.0, 40.0);
 
     data::Table& model = man.child("model");
+    const std::string body = "images/dressman/model/%d.png";
     for (int m = 1; m <= 2; ++m)
-        addRecord(model, m, bx, by, 300, 900, seriesPicture("images/dressman/model/%d.png", m));
+        addRecord(model, m, bx, by, 300, 900, seriesPicture(body, m)).set("format", body);
     addRecord(man.child("hair"), 1, bx + 50, by + 760, 200, 150, "images/dressman/hair/1.png")
         .set("format", "images/dressman/hair/%d.png");
 

@@ -71,5 +71,9 @@ extern data::Table selection;
 // The second choice layout table; empty until the registry module database_select1
 // loads (the carousel chooser scene_selection1 loads it). Nothing reads it.
 extern data::Table selection1;
+// A male wardrobe's layout and picture tables under "images/dress_man/": empty until the
+// registry module database_dress_man loads, which nothing in play does; nothing reads them.
+extern data::Table dress_man;
+extern data::Table dressman_clothes_layer;
 
 }  // namespace G

@@ -63,6 +63,8 @@ inline constexpr const char* kConfigMenu = "config_menu";
 inline constexpr const char* kDatabaseSelect1 = "database_select1";
 // The other definition of G::selection1, from the pictures under "images/selection1/".
 inline constexpr const char* kDatabaseSelect2 = "database_select2";
+// The male wardrobe tables G::dress_man and G::dressman_clothes_layer; nothing loads it.
+inline constexpr const char* kDatabaseDressMan = "database_dress_man";
 inline constexpr const char* kConfigBench = "config_bench";
 // The turning circle of partners that `scene_characters` holds.
 inline constexpr const char* kConfigCharactersRevolver = "config_charactersrevolver";

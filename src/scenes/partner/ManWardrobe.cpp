@@ -16,6 +16,7 @@
 #include "engine/ArmatureData.h"
 #include "kit/NumberedPath.h"
 #include "layers/SpriteLayer.h"
+#include "scenes/partner/ManLayer.h"
 
 namespace scene_dress_man {
 
@@ -300,8 +301,10 @@ void createManLayer(SpriteLayer* layer) {
 
 namespace {
 
-const bool registered = shell::registerModule(
-    kModule, [] { return std::any(partner_wardrobe::wardrobeModule(makeLook())); });
+const bool registered = shell::registerModule(kModule, [] {
+    man_layer::putInForce(&createManLayer);
+    return std::any(partner_wardrobe::wardrobeModule(makeLook()));
+});
 
 }  // namespace
 

@@ -98,14 +98,16 @@ void createPartnerLayer(const std::string& module,
     createModelLayer(*look, configDefaultTable(*look, model), layer);
 }
 
-DefaultOutfit configDefaultTable(const WardrobeLook& look, int model) {
+DefaultOutfit configDefaultTable(const WardrobeLook& look, int model, std::optional<int> flag) {
     DefaultOutfit outfit;
     const int index = modelIndex(look, model);
     outfit.model = index + 1;
+    const bool flagIsOne = flag == 1;
     for (const WardrobeCategory& c : look.categories) {
         DefaultGarment g;
         for (int id : c.defaultId) g.picture.push_back(numberedPath(c.format, id));
-        g.visible = ofModel(c.shownAtStart, index, false);
+        g.visible = c.shownWhenFlagIsOne ? flagIsOne == *c.shownWhenFlagIsOne
+                                         : ofModel(c.shownAtStart, index, false);
         if (c.noDress == NoDressRule::ShowDefault) g.number = c.defaultId;
         outfit.garments.push_back(std::move(g));
     }
@@ -150,16 +152,25 @@ WardrobeLayer::WardrobeLayer(std::shared_ptr<const WardrobeLook> look,
     : look_(std::move(look)), run_(std::move(run)) {}
 
 WardrobeLayer* WardrobeLayer::create(std::shared_ptr<const WardrobeLook> look,
-                                     std::shared_ptr<WardrobeRun> run) {
+                                     std::shared_ptr<WardrobeRun> run, std::optional<int> flag) {
     auto* layer = new WardrobeLayer(std::move(look), std::move(run));
-    layer->build();
+    layer->build(flag);
     return layer;
 }
 
-void WardrobeLayer::build() {
+void WardrobeLayer::keepDefaults(DefaultOutfit outfit) {
+    default_ = std::move(outfit);
+    run().defaults = default_;
+}
+
+void WardrobeLayer::setModelId(int model) {
+    modelId_ = model;
+}
+
+void WardrobeLayer::build(std::optional<int> flag) {
     const WardrobeLook& l = look();
     modelId_ = l.hooks.chooseModel ? l.hooks.chooseModel(*this) : G::partnerId;
-    default_ = configDefaultTable(l, modelId_);
+    keepDefaults(configDefaultTable(l, modelId_, flag));
     modelId_ = default_.model;
     G::DressupMan = true;
 
@@ -201,6 +212,7 @@ void WardrobeLayer::build() {
         blink_ = emitter;
     }
     enableKeypadHandling(true);
+    if (l.hint) hint_.build(*this, *l.hint);
 }
 
 void WardrobeLayer::buildModel() {
@@ -342,7 +354,7 @@ CategoryRow WardrobeLayer::row(int bench) const {
     r.format = c->format;
     r.tag = c->tag;
     if (c->noDress == NoDressRule::ShowDefault)
-        r.defaultId = ofModel(c->defaultId, modelId_ - 1, 1);
+        r.defaultId = ofModel(c->noDressId.empty() ? c->defaultId : c->noDressId, modelId_ - 1, 1);
     return r;
 }
 
@@ -361,6 +373,8 @@ void WardrobeLayer::classOnEnter() {
         background()->addChild(holder, l.starlight->z, l.starlight->tag);
     }
     benchIconCanTouch = true;
+    benchOn = true;
+    sidebarSelect = false;
     sound::stopMusic(true);
     sound::playMusic(l.music, true);
     sound::stopAllEffects();
@@ -368,6 +382,7 @@ void WardrobeLayer::classOnEnter() {
     if (!G::isDesktopPlayer)
         scheduleOnce([] { native::AdsPopupManager::sharedManager()->showBannerAd(); },
                      l.bannerDelay);
+    hint_.start(*this);
     // The sidebar waits hidden off the right edge.
     if (Layer* bar = piece(l.bars.sidebarBarTag); bar && sidebar()) {
         const double shift = bar->getContentSize().width + 18;
@@ -451,6 +466,7 @@ void WardrobeLayer::categoryTapped(int bench) {
 void WardrobeLayer::showBench() {
     toggleSidebar(false);
     toggleBench(true);
+    sidebarSelect = false;
     benchIconCanTouch = true;
     sound::playEffect(look().clickSound);
 }
@@ -477,6 +493,7 @@ void WardrobeLayer::toggleBench(bool on) {
     DressBench* b = bench();
     Layer* barPicture = piece(l.bars.benchBarTag);
     if (!b || !barPicture || b->getNumberOfRunningActions() > 0) return;
+    benchOn = on;
     const double half = (barPicture->getContentSize().height + l.benchExtraHeight) / 2;
     const double y0 = G::canvasOrigin.y;
     if (barPicture->getPositionY() == (on ? y0 + half : y0 - half)) return;
@@ -527,6 +544,7 @@ void WardrobeLayer::toMap() {
 
 void WardrobeLayer::classOnExit() {
     engine::TextureCache::instance().removeUnusedTextures();
+    hint_.stop(*this);
     if (look().hooks.exit) look().hooks.exit(*this);
 }
 
@@ -561,11 +579,16 @@ WardrobeLayer* runningWardrobe() {
 }
 
 shell::SceneModule wardrobeModule(std::shared_ptr<const WardrobeLook> look) {
-    auto run = std::make_shared<WardrobeRun>();
-    return shell::SceneModule{[look, run](const shell::SceneArgs&) {
-        // The argument is not read: the look chooses the model.
+    return wardrobeModule(std::move(look), std::make_shared<WardrobeRun>());
+}
+
+shell::SceneModule wardrobeModule(std::shared_ptr<const WardrobeLook> look,
+                                  std::shared_ptr<WardrobeRun> run) {
+    return shell::SceneModule{[look, run](const shell::SceneArgs& args) {
+        // The look chooses the model; the girl's number is only the outfit's visibility
+        // flag, which most looks do not read.
         engine::Scene* scene = engine::Scene::create();
-        scene->addChild(WardrobeLayer::create(look, run));
+        scene->addChild(WardrobeLayer::create(look, run, args.characterId));
         return scene;
     }};
 }

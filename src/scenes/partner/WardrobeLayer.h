@@ -17,6 +17,7 @@
 #include "core/SceneModule.h"
 #include "engine/Geometry.h"
 #include "layers/Layer.h"
+#include "scenes/partner/WardrobeHint.h"
 #include "scenes/partner/WardrobeLook.h"
 
 class DressBench;
@@ -37,21 +38,11 @@ class GreyFade;
 
 namespace partner_wardrobe {
 
-// The default outfit table of one model number: the pictures of every model, and the
-// visibility for the model it was built for.
-struct DefaultGarment {
-    PerModel<std::string> picture;  // per model
-    bool visible = false;
-    std::optional<PerModel<int>> number;  // the default ids (no-dress shows the default)
-};
-struct DefaultOutfit {
-    int model = 1;
-    std::vector<DefaultGarment> garments;  // _1 to _n, in bench order
-    const DefaultGarment& field(int n) const { return garments.at(n - 1); }
-};
-
-// The default outfit table of the look for a model number (out of range: model 1, logged).
-DefaultOutfit configDefaultTable(const WardrobeLook& look, int model);
+// The default outfit table of the look for a model number (out of range: model 1,
+// logged). The visibility flag decides the garments whose visibility follows it (none
+// given: the flag is unset, which is not 1).
+DefaultOutfit configDefaultTable(const WardrobeLook& look, int model,
+                                 std::optional<int> flag = std::nullopt);
 
 // Fills an empty sprite layer with the look's model: the pieces laid out before the
 // garments, the garment layers in bench order, then the other pieces, each with the
@@ -90,8 +81,10 @@ garment_effects::GreyFade& partnerFade();
 
 class WardrobeLayer : public Layer {
   public:
+    // The flag is create's argument: the default outfit's visibility flag.
     static WardrobeLayer* create(std::shared_ptr<const WardrobeLook> look,
-                                 std::shared_ptr<WardrobeRun> run);
+                                 std::shared_ptr<WardrobeRun> run,
+                                 std::optional<int> flag = std::nullopt);
     std::string className() const override { return "WardrobeLayer"; }
 
     void classOnEnter() override;
@@ -100,6 +93,9 @@ class WardrobeLayer : public Layer {
     const WardrobeLook& look() const { return *look_; }
     WardrobeRun& run() const { return *run_; }
     int modelId() const { return modelId_; }
+    // A new model number for the visit (an entry that reads the partner again); the
+    // partner already built keeps what he wears.
+    void setModelId(int model);
     const DefaultOutfit& defaults() const { return default_; }
 
     Layer* background() const;
@@ -121,7 +117,12 @@ class WardrobeLayer : public Layer {
     void toggleSidebar(bool on);
     void toggleBench(bool on);
     bool benchIconCanTouch = false;
-    int workingCategory = 0;  // the bench position the sidebar holds; 0: none
+    int workingCategory = 0;     // the bench position the sidebar holds; 0: none
+    bool benchOn = true;         // the bench shows (the last bench toggle said so)
+    bool sidebarSelect = false;  // an item was picked since the bench last came back
+
+    // The idle finger hint (built only when the look has one).
+    WardrobeHint& hint() { return hint_; }
 
     // --- picks --------------------------------------------------------------------------
     void reloadSidebar(const CategoryRow& row);
@@ -145,7 +146,8 @@ class WardrobeLayer : public Layer {
 
   private:
     WardrobeLayer(std::shared_ptr<const WardrobeLook> look, std::shared_ptr<WardrobeRun> run);
-    void build();
+    void build(std::optional<int> flag);
+    void keepDefaults(DefaultOutfit outfit);
     void buildModel();
     void buildBench();
     void buildSidebar();
@@ -173,11 +175,15 @@ class WardrobeLayer : public Layer {
     std::function<void(bool leavingNow)> pendingPick_;
     engine::WeakRef<engine::Action> pendingCall_;
     bool leaving_ = false;
+    WardrobeHint hint_;
 };
 
 // The scene module of a look: each create makes a fresh wardrobe; the run-long state
 // is made with the module, so a fresh start (which loads it again) starts afresh.
 shell::SceneModule wardrobeModule(std::shared_ptr<const WardrobeLook> look);
+// The same with the run-long state given (a module that reads it besides its scenes).
+shell::SceneModule wardrobeModule(std::shared_ptr<const WardrobeLook> look,
+                                  std::shared_ptr<WardrobeRun> run);
 
 // The wardrobe in the running scene, or null.
 WardrobeLayer* runningWardrobe();

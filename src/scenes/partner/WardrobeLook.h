@@ -7,6 +7,7 @@
 // the rules that belong to it alone.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,11 +41,17 @@ struct WardrobeCategory {
     int lastId = 0;          // the items are numbered 1 to lastId
     PerModel<int> defaultId;
     PerModel<bool> shownAtStart;
+    // Set: the default garment's visibility follows the outfit's visibility flag instead
+    // of shownAtStart, shown when (flag == 1) equals this value.
+    std::optional<bool> shownWhenFlagIsOne;
     NoDressRule noDress = NoDressRule::Hide;
-    double xShift = 0;  // the garment layer stands this far right of its record's x
-    double yShift = 0;  // and this far above its record's y
+    PerModel<int> noDressId;  // the no-dress item's picture per model (empty: defaultId)
+    double xShift = 0;        // the garment layer stands this far right of its record's x
+    double yShift = 0;        // and this far above its record's y
     SparkleKind sparkle = SparkleKind::None;
     engine::Vec2 sparkleOffset;  // for the device class in force
+    // Added to the sparkle point in shares of the garment layer's height (x, y).
+    engine::Vec2 sparkleHeightShare;
     // Items whose sparkle offset differs from the category's, by item id.
     std::vector<std::pair<int, engine::Vec2>> itemSparkleOffsets;
     // Read from the data module when the look is built.
@@ -100,6 +107,36 @@ struct WristPair {
     std::vector<int> items;
     double leftDx = 0, rightDx = 0;    // from the point's x -/+ half the garment width
     double leftDown = 0, rightUp = 0;  // for the device class in force
+};
+
+// One element the idle hint points at: a piece of the root (by tag) whose picture is
+// the stencil, at the piece's centre; the finger stands fingerRise × the piece's height
+// above that centre.
+struct HintTarget {
+    int pieceTag = 0;
+    std::string stencil;
+    double fingerRise = 1;
+};
+
+// The idle finger hint: after a while without a touch the screen dims everywhere but
+// the element to touch next and a finger taps above it. The overlay takes every touch
+// while a hint shows, and only then.
+struct IdleHint {
+    int overlayTag = 223347, overlayZ = 1099;
+    int64_t overlayPriority = 9999999999;
+    int dimmerTag = 223344, dimmerZ = 1099;
+    int dimmerOpacity = 128;
+    double alphaThreshold = 0.5;
+    std::string finger = "menu/other/02.png";
+    int fingerTag = 223346, fingerZ = 1110;
+    double fingerAboveAtBuild = 100;  // above the first stencil, before any showing
+    int idleSeconds = 7;              // the root's idle timer
+    double showSeconds = 3;
+    // The finger's tap: a pause, then it slides down and vanishes, and comes back up.
+    double fingerPause = 0.5, fingerSlide = 0.5, fingerDrop = 80;
+    // While the bench shows; while the sidebar shows and nothing was picked since it
+    // came; after a pick.
+    HintTarget bench, sidebar, showBench;
 };
 
 // What a pick leaves to the landing, half a second later, after the swap, fade and
@@ -208,6 +245,8 @@ struct WardrobeLook {
     std::string resetMessage = "Are you sure you want to reset and start over?";
     double answerDelay = 0.2;
 
+    std::optional<IdleHint> hint;  // none: no idle hint
+
     WardrobeHooks hooks;
 
     int countCategories() const { return static_cast<int>(categories.size()); }
@@ -215,12 +254,27 @@ struct WardrobeLook {
     const WardrobeCategory* category(int bench) const;
 };
 
+// The default outfit table of one model number: the pictures of every model, and the
+// visibility for the model (or the visibility flag) it was built for.
+struct DefaultGarment {
+    PerModel<std::string> picture;  // per model
+    bool visible = false;
+    std::optional<PerModel<int>> number;  // the default ids (no-dress shows the default)
+};
+struct DefaultOutfit {
+    int model = 1;
+    std::vector<DefaultGarment> garments;  // _1 to _n, in bench order
+    const DefaultGarment& field(int n) const { return garments.at(n - 1); }
+};
+
 // What a partner wardrobe module keeps for the whole run (fresh at each start).
 struct WardrobeRun {
     int itemcount = 0;                 // item picks so far, over every visit
     std::optional<int> lastAccessory;  // the last accessory picked (the girl's `_hand1`)
     int model = 1;                     // the model number kept between visits
-    std::any own;                      // what a look's hooks keep besides
+    // The default outfit computed last in this module (by a visit or its model builder).
+    std::optional<DefaultOutfit> defaults;
+    std::any own;  // what a look's hooks keep besides
 };
 
 }  // namespace partner_wardrobe

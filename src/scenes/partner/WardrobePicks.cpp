@@ -77,6 +77,7 @@ void WardrobeLayer::itemPicked(int bench, int itemId, double x, double y) {
     // the earlier one first.
     completePendingPick();
     bar->isEat = true;
+    sidebarSelect = true;
     if (!l.pickSound.empty()) sound::playEffect(l.pickSound);
     garment_effects::replaceAction(partner, x, y, c->format, itemId, g);
     std::function<void()> lightUp = sparkleFor(bench, itemId, g);
@@ -154,7 +155,9 @@ std::function<void()> WardrobeLayer::sparkleFor(int bench, int itemId, SpriteLay
     if (c.sparkle == SparkleKind::Cloth) {
         engine::ParticleSystem* cloth = sparkle(l.clothSparkleTag);
         if (!cloth || cloth->isActive()) return {};
-        const engine::Vec2 at = {p.x + c.sparkleOffset.x, p.y + s.height / 5 + c.sparkleOffset.y};
+        const engine::Vec2 at = {
+            p.x + c.sparkleOffset.x + s.height * c.sparkleHeightShare.x,
+            p.y + s.height / 5 + c.sparkleOffset.y + s.height * c.sparkleHeightShare.y};
         const int tag = l.clothSparkleTag;
         return [self, tag, at] {
             if (WardrobeLayer* w = self.get()) restartAt(w->sparkle(tag), at);
@@ -214,7 +217,8 @@ void WardrobeLayer::noDressPicked(int bench) {
 
 void WardrobeLayer::resetModelCloth(int model) {
     const WardrobeLook& l = look();
-    default_ = configDefaultTable(l, model);
+    // The reset's visibility flag is the model number.
+    keepDefaults(configDefaultTable(l, model, model));
     const int index = default_.model - 1;
     for (int n = 1; n <= l.countCategories(); ++n) {
         const DefaultGarment& d = default_.field(n);
