@@ -741,10 +741,13 @@ TEST_F(EarlierShowTest, TheDressPartnerButtonHandsOverOnceAndLeadsToTheVariantsT
         }
         engine::WeakRef<SpriteLayer> girl(root->girl());
         engine::WeakRef<SpriteLayer> partner(root->partner());
-        press(centreOf(dress()));
-        release(centreOf(dress()));
-        press(centreOf(dress()));  // during the bounce: no interval in the particle show
-        release(centreOf(dress()));
+        // In the second show the man, asked first, covers the button: he is led aside.
+        root->partner()->setPosition({-2000, 0});
+        const engine::Vec2 at = centreOf(dress());
+        press(at);
+        release(at);
+        press(at);  // during the bounce: no interval in the particle show
+        release(at);
         advance(0.5);
         ASSERT_EQ(map_test::recorders().loadings.size(), 1u);
         const auto& call = map_test::recorders().loadings[0];

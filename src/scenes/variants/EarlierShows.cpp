@@ -5,6 +5,7 @@
 #include "core/ModuleNames.h"
 #include "core/ModuleRegistry.h"
 #include "scenes/dressing/ShowScene.h"
+#include "scenes/partner/ManLayer.h"
 
 namespace show {
 
@@ -30,6 +31,13 @@ ShowLook earlierFrame() {
     return look;
 }
 
+// The second man: his wardrobe's module loaded first, since the start-up loads the
+// man's wardrobe, whose builder would otherwise be the one in force.
+void buildSecondMan(SpriteLayer* layer) {
+    shell::ModuleRegistry::instance().load(module_names::kSceneDressLadybro);
+    man_layer::createManLayer(layer);
+}
+
 }  // namespace
 
 const ShowLook& secondShowLook() {
@@ -47,8 +55,7 @@ const ShowLook& secondShowLook() {
         l.girl = {{{240, 409}, {228, 534}, {243, 488}}, {0.85, 0.9, 0.95}};
         l.dressedPartner = {{{459, 419}, {476, 565}, {496, 505}}, {0.85, 0.9, 0.95}};
         l.placeholderPartner.position = l.dressedPartner.position;
-        // Until the second man's model builder is in the tree, the live show's
-        // placeholder picture stands in for him.
+        l.placeholderBuilder = buildSecondMan;
         l.placeholderShown = false;
         l.partnerChoiceScene = module_names::kSceneDressLadybro;
         l.partnerChoiceArgument = 1;
