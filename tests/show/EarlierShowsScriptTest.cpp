@@ -52,6 +52,61 @@ at 16.5 dump state
 at 17 dump tree
 )";
 
+// Onwards from the second show's stages: the man led aside off the raised dress-partner
+// button (585, 559), which sends him to his wardrobe; there the top's icon (109, 46), the
+// sidebar's item 1 (581, 487), the show-bench button (52, 232), three drags along the
+// bench and its next button (599, 80) bring him back to the show dressed.
+const char* const kSecondDressLeg = R"(at 41 drag 476 565 200 800 0.5
+at 42 tap 585 559
+at 52 dump scene
+at 53 tap 109 46
+at 54 tap 581 487
+at 55 tap 52 232
+at 55.5 drag 560 71 160 71 0.5
+at 56.5 drag 560 71 160 71 0.5
+at 57.5 drag 560 71 160 71 0.5
+at 58.6 tap 599 80
+at 70 dump scene
+at 70 dump state
+at 70.5 screenshot second-dressed.png
+)";
+
+// Onwards from the particle show: the dress-partner button (585, 563, out since entry)
+// opens the one-girl chooser, where an arrow and a swipe bring girl 3 and her plate
+// leads to the second man's wardrobe; dressed as above, he comes to the show.
+const char* const kParticlesDressLeg = R"(at 18 tap 585 563
+at 25 dump scene
+at 25.5 tap-tag 30
+at 26 drag 300 300 150 300 0.3
+at 27 tap-tag 320
+at 35 dump scene
+at 36 tap 109 46
+at 37 tap 581 487
+at 38 tap 52 232
+at 38.5 drag 560 71 160 71 0.5
+at 39.5 drag 560 71 160 71 0.5
+at 40.5 drag 560 71 160 71 0.5
+at 41.6 tap 599 80
+at 52 dump scene
+at 52 dump state
+at 52.5 screenshot particles-dressed.png
+)";
+
+// The scenes the dumps saw, and the carried partner at the end.
+void expectDressedManBack(const std::string& out, const std::vector<std::string>& expected) {
+    std::vector<std::string> scenes;
+    for (const std::string& scene : linesAfter(out, "scene: "))
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    EXPECT_EQ(scenes, expected) << out;
+    const std::vector<std::string> dressed = linesAfter(out, "G::DressupMan = ");
+    ASSERT_FALSE(dressed.empty());
+    EXPECT_EQ(dressed.back(), "true");
+    const std::vector<std::string> partner = linesAfter(out, "G::AnotherModel = ");
+    ASSERT_FALSE(partner.empty());
+    EXPECT_EQ(partner.back().rfind("SpriteLayer", 0), 0u) << partner.back();
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+}
+
 using EarlierShowScript = ScriptRunTest;
 
 void expectShots(const std::filesystem::path& dir, const std::vector<std::string>& shots) {
@@ -109,4 +164,24 @@ TEST_F(EarlierShowScript, TheParticleShowLightsTheColourBarsUnderFallingSnow) {
     expectShots(dir, {"particles-stage1.png", "particles-bars.png", "particles-stage2.png",
                       "particles-stage3.png"});
     expectNoMissingFiles(out);
+}
+
+TEST_F(EarlierShowScript, TheSecondShowSendsTheManToBeDressedAndHeComesBackDressed) {
+    const std::string out = runScript(std::string(kSecondScript) + kSecondDressLeg,
+                                      "--platform ios --variant scene_show=second "
+                                      "--screenshots '" +
+                                          dir.string() + "'");
+    expectDressedManBack(out, {"scene_map", "scene_show", "scene_dress_ladybro", "scene_show"});
+    expectShots(dir, {"second-dressed.png"});
+}
+
+TEST_F(EarlierShowScript, TheParticleShowSendsThePartnerThroughTheOneGirlChooser) {
+    const std::string out = runScript(std::string(kParticlesScript) + kParticlesDressLeg,
+                                      "--platform ios --scene scene_map --variant "
+                                      "scene_show=particles --screenshots '" +
+                                          dir.string() + "'");
+    expectDressedManBack(out,
+                         {"scene_show", "scene_selection2", "scene_dress_ladybro", "scene_show"});
+    EXPECT_EQ(linesAfter(out, "G::characterId = ").back(), "3") << "the chooser's girl";
+    expectShots(dir, {"particles-dressed.png"});
 }
