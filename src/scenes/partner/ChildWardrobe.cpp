@@ -14,6 +14,7 @@
 #include "kit/NumberedPath.h"
 #include "layers/Layer.h"
 #include "layers/SpriteLayer.h"
+#include "scenes/partner/LookValues.h"
 
 namespace scene_dress_child {
 
@@ -36,13 +37,8 @@ const std::vector<int> kTopsOver{2, 7, 8, 12};
 const std::vector<int> kCapesBehind{3, 8};
 const std::vector<int> kCapesWithBack{1, 2, 6, 7, 9, 10};
 
-bool listed(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-engine::Vec2 pick(engine::Vec2 iphone4, engine::Vec2 iphone5, engine::Vec2 ipad) {
-    return G::iOSValue(iphone4, iphone5, ipad);
-}
+using partner_wardrobe::listed;
+using partner_wardrobe::pick;
 
 // The nine categories in bench order, without what the data module gives.
 std::vector<WardrobeCategory> categories() {

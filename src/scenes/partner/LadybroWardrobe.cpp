@@ -11,6 +11,7 @@
 #include "core/ModuleRegistry.h"
 #include "kit/NumberedPath.h"
 #include "layers/SpriteLayer.h"
+#include "scenes/partner/LookValues.h"
 #include "scenes/partner/ManLayer.h"
 
 namespace scene_dress_ladybro {
@@ -34,13 +35,8 @@ const std::vector<int> kTopsUnder{1, 2, 3, 7, 8, 11};
 const std::vector<int> kShoesUnder{5, 6, 8, 9, 10, 12};
 constexpr int kBottomOverShoes = 1;
 
-bool listed(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-engine::Vec2 pick(engine::Vec2 iphone4, engine::Vec2 iphone5, engine::Vec2 ipad) {
-    return G::iOSValue(iphone4, iphone5, ipad);
-}
+using partner_wardrobe::listed;
+using partner_wardrobe::pick;
 
 // His eight categories in bench order, without what the data module gives.
 std::vector<WardrobeCategory> categories() {

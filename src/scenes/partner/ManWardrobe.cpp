@@ -16,6 +16,7 @@
 #include "engine/ArmatureData.h"
 #include "kit/NumberedPath.h"
 #include "layers/SpriteLayer.h"
+#include "scenes/partner/LookValues.h"
 #include "scenes/partner/ManLayer.h"
 
 namespace scene_dress_man {
@@ -65,19 +66,14 @@ HandstuffHandle& handle(WardrobeLayer& w) {
     return *std::any_cast<HandstuffHandle>(&own);
 }
 
-bool listed(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 const LiveHandstuff* liveHandstuff(int item) {
     for (const LiveHandstuff& live : kLiveHandstuff)
         if (live.item == item) return &live;
     return nullptr;
 }
 
-engine::Vec2 pick(engine::Vec2 iphone4, engine::Vec2 iphone5, engine::Vec2 ipad) {
-    return G::iOSValue(iphone4, iphone5, ipad);
-}
+using partner_wardrobe::listed;
+using partner_wardrobe::pick;
 
 // His seven categories in bench order, without what the data module gives.
 std::vector<WardrobeCategory> categories() {

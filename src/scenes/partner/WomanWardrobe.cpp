@@ -10,6 +10,7 @@
 #include "core/ModuleRegistry.h"
 #include "kit/NumberedPath.h"
 #include "layers/SpriteLayer.h"
+#include "scenes/partner/LookValues.h"
 
 namespace scene_dress_woman {
 
@@ -34,9 +35,7 @@ bool listed(const std::vector<int>& list, std::optional<int> value) {
     return value && std::find(list.begin(), list.end(), *value) != list.end();
 }
 
-engine::Vec2 pick(engine::Vec2 iphone4, engine::Vec2 iphone5, engine::Vec2 ipad) {
-    return G::iOSValue(iphone4, iphone5, ipad);
-}
+using partner_wardrobe::pick;
 
 // Her eight categories in bench order, without what the data module gives.
 std::vector<WardrobeCategory> categories() {
