@@ -49,7 +49,7 @@ const Image* ScaledTextureCache::find(const Key& key, FunctionRef<void(Image&)> 
         asked.push_back(key);
     }
     const size_t size = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
-    if (!repeat || size > budget_ / 4) return nullptr;
+    if (!repeat || size > budget_ / kLargestShare) return nullptr;
     Image picture;
     make(picture);
     bytes_ += bytesOf(picture);
@@ -108,6 +108,11 @@ void ScaledTextureCache::setByteBudget(size_t bytes) {
     std::lock_guard lock(mutex_);
     budget_ = bytes;
     evictPast(budget_);
+}
+
+size_t ScaledTextureCache::largestPicture() const {
+    std::lock_guard lock(mutex_);
+    return budget_ / kLargestShare;
 }
 
 size_t ScaledTextureCache::bytes() const {

@@ -31,6 +31,8 @@ class ScaledTextureCache {
     static constexpr size_t kDefaultByteBudget = 64u << 20;
     // How many of a texture's last keys are remembered for the repeat that keeps one.
     static constexpr size_t kKeysRemembered = 64;
+    // No picture takes more than this share of the budget.
+    static constexpr size_t kLargestShare = 4;
 
     // How a picture is derived. A tint-only picture has no scale (landed false).
     struct Key {
@@ -60,6 +62,8 @@ class ScaledTextureCache {
     // Empty, with the default budget: what a fresh process holds.
     void reset();
     void setByteBudget(size_t bytes);
+    // The bytes of the largest picture the cache makes.
+    size_t largestPicture() const;
     size_t bytes() const;
     size_t pictures() const;
 

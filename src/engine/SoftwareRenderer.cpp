@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/BilinearAffine.h"
 #include "engine/PixmanBlend.h"
 #include "engine/PixmanViews.h"
 #include "engine/ScaledTextureCache.h"
@@ -321,9 +322,11 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     const PixmanViews::Use use =
         plainCopy ? PixmanViews::Use::Plain : PixmanViews::Use::Transformed;
     pixman_image_t* src = nullptr;
+    SourcePixels pixels;         // what `src` shows
     int shiftX = 0, shiftY = 0;  // texels cut off the rectangle's left and top
     if (key.tint == kNoTint) {
         src = views.view(image, region, use);
+        pixels = {image.row(region.y0) + region.x0, region.width(), region.height(), image.width()};
     } else {
         // Only where the fixed-point transform keeps room for the whole-texel move.
         constexpr double kRoom = 15000;
@@ -335,17 +338,20 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         key.w = read.width(), key.h = read.height();
         const Image* kept = cache.find(key, [&](Image& out) { tintInto(out, image, read, color); });
         if (!kept) tintInto(tintScratch(), image, read, color);
-        src = views.whole(kept ? *kept : tintScratch(), use);
+        const Image& tinted = kept ? *kept : tintScratch();
+        src = views.whole(tinted, use);
+        pixels = {tinted.data(), tinted.width(), tinted.height(), tinted.width()};
     }
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
 
     int srcX = box.x0, srcY = box.y0;
     const Image* landedFrom = nullptr;  // the kept picture drawn from, if any
+    pixman_transform_t t;               // destination to texel, when not a plain copy
     if (plainCopy) {
         srcX += static_cast<int>(std::lround(toTexel.tx)) - shiftX;
         srcY += static_cast<int>(std::lround(toTexel.ty)) - shiftY;
     } else {
-        pixman_transform_t t = toPixman(toTexel);
+        t = toPixman(toTexel);
         // Whole texels, in fixed point, so the samples fall where they did.
         t.matrix[0][2] -= shiftX * pixman_fixed_1;
         t.matrix[1][2] -= shiftY * pixman_fixed_1;
@@ -358,6 +364,11 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         PixelRect whole =
             centreCovered(dev, quad.offset.x, quad.offset.y, quad.offset.x + quad.size.width,
                           quad.offset.y + quad.size.height);
+        // A picture larger than the cache keeps (a background drawn past the frame's
+        // edges) is kept only where it lands inside the clip.
+        if (static_cast<size_t>(whole.width()) * static_cast<size_t>(whole.height()) * 4 >
+            cache.largestPicture())
+            whole = box;
         if (op && axisAligned && landedKey(key, t, whole, quad.texture->isLinear())) {
             const Image* landed = cache.find(key, [&](Image& out) {
                 out = Image(whole.width(), whole.height());
@@ -382,9 +393,8 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     }
 
     // The opacity as pixman reads a solid colour's alpha: the top byte of 16 bits.
-    pixman_image_t* mask =
-        alpha < 1.0 ? views.solidMask(static_cast<uint8_t>(colorOf(0, 0, 0, alpha).alpha >> 8))
-                    : nullptr;
+    const auto opacity = static_cast<uint8_t>(colorOf(0, 0, 0, alpha).alpha >> 8);
+    pixman_image_t* mask = alpha < 1.0 ? views.solidMask(opacity) : nullptr;
 
     if (pendingClear_) {
         // Opaque all over the box: an untransformed copy or fill of opaque texels, each
@@ -397,7 +407,14 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                             box == PixelRect{0, 0, target_.width(), target_.height()};
         beforeDraw(box, covers && (landedFrom ? cache.isOpaque(key) : quad.texture->isOpaque()));
     }
-    if (direct) {
+    // A turned picture: only the pixels it reaches, by pixman's arithmetic.
+    const bool turnedOwnPath = direct && !plainCopy && !axisAligned && quad.texture->isLinear() &&
+                               (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD) &&
+                               bilinearAffineFits(t, box, srcX, srcY);
+    if (turnedOwnPath) {
+        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, mask ? opacity : uint8_t{255},
+                                *op == PIXMAN_OP_OVER ? BilinearOp::Over : BilinearOp::Add);
+    } else if (direct) {
         pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
                                  box.width(), box.height());
     } else {

@@ -170,6 +170,32 @@ TEST_F(KeptPictureLife, ARenderTextureDrawnAfterItsPixelsChangedShowsTheNewPixel
     rt->release();
 }
 
+TEST_F(KeptPictureLife, APictureLargerThanTheCacheKeepsIsKeptWhereItLands) {
+    // Scaled ten times, the picture lands far past a 160x120 frame: more than the
+    // largest picture kept, while the part on the frame is less.
+    const DrawCase c{"background_past_the_frame", 1, 10, 10, {80, 60}, 255, kWhite, kOver, true};
+    ScaledTextureCache& cache = ScaledTextureCache::instance();
+    const size_t frameBytes = 160u * 120u * 4u;
+    auto draw = [&](Sprite* sprite) {
+        Image frame = background(160, 120);
+        SoftwareRenderer renderer(frame, SoftwareRenderer::flipView(120));
+        sprite->visit(renderer, Affine::identity(), 1.0);
+        return frame;
+    };
+    const Image picture = art(37, 29);
+    cache.setByteBudget(0);
+    const Image direct = draw(spriteOf(picture, c, kWhite));
+    cache.setByteBudget(2 * ScaledTextureCache::kLargestShare * frameBytes);
+    Sprite* sprite = spriteOf(picture, c, kWhite);
+    for (int round = 0; round < 3; ++round) {
+        const Image frame = draw(sprite);
+        EXPECT_TRUE(std::equal(frame.data(), frame.data() + 160 * 120, direct.data()))
+            << "round " << round;
+    }
+    EXPECT_EQ(cache.pictures(), 1u);
+    EXPECT_EQ(cache.bytes(), frameBytes) << "only the part on the frame is kept";
+}
+
 TEST_F(KeptPictureLife, ATexturesPicturesGoWithItAndTheBudgetHolds) {
     ScaledTextureCache& cache = ScaledTextureCache::instance();
     Image frame(400, 400);

@@ -1,0 +1,49 @@
+#pragma once
+// A picture drawn through any affine transform with bilinear filtering and no
+// repeat, OVER or ADD, with an optional constant opacity: pixel for pixel what
+// pixman_image_composite32 gives for the same composite, in a fraction of its time.
+// pixman samples a turned picture through a general fetcher into a scanline, then
+// blends the scanline over the whole bounding box; here each row visits only the
+// pixels whose sample can reach the picture, and a sample with all four texels
+// inside reads them without a bounds check.
+//
+// The same integer arithmetic as pixman's: row starts through pixman's own
+// transform of the pixel centre, 7-bit bilinear weights, truncating interpolation,
+// and the 8-bit multiply with rounding of its combiners.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/Image.h"
+#include "engine/PixelRect.h"
+
+struct pixman_transform;
+
+namespace engine {
+
+// Pixels read by a draw: premultiplied 0xAARRGGBB rows of `stride` pixels.
+struct SourcePixels {
+    const uint32_t* bits = nullptr;
+    int width = 0, height = 0;
+    ptrdiff_t stride = 0;
+};
+
+enum class BilinearOp : uint8_t { Over, Add };
+
+// Whether a draw through `t` over `box` can be done here: an affine transform whose
+// coordinates stay far inside 16.16 fixed point over the box.
+bool bilinearAffineFits(const pixman_transform& t, const PixelRect& box, int srcX, int srcY);
+
+// Draws `src` onto `target` over `box`, as pixman_image_composite32(op, src, mask,
+// target, srcX, srcY, 0, 0, box.x0, box.y0, w, h) with a bilinear, unrepeated source
+// transformed by `t` and a solid mask of alpha `opacity` (255: no mask). `box` lies
+// inside the target; the caller checked bilinearAffineFits.
+void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePixels& src,
+                             const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
+                             BilinearOp op);
+
+// One bilinear sample at 16.16 source coordinates (x, y), texels outside reading as
+// clear: the reference the drawing follows.
+uint32_t bilinearSample(const SourcePixels& src, int32_t x, int32_t y);
+
+}  // namespace engine

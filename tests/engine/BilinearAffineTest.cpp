@@ -1,0 +1,173 @@
+// The turned-picture drawing gives pixman's very pixels: over a table of turns,
+// scales, flips, half-pixel and fractional offsets, pictures cut out of a wider
+// one, pictures of one texel's width, samples falling off every edge, opacities and
+// both blends, and over a seeded sweep of random transforms.
+
+#include <gtest/gtest.h>
+#include <pixman.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "../common/TestNames.h"
+#include "engine/BilinearAffine.h"
+#include "engine/Image.h"
+
+using namespace engine;
+
+namespace {
+
+// Premultiplied pixels with clear, opaque and in-between texels.
+Image noise(int w, int h, uint32_t seed) {
+    std::mt19937 rng(seed);
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int kind = static_cast<int>(rng() % 4);
+            int a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<int>(rng() % 256);
+            image.setPixel(
+                x, y,
+                premultipliedPixel(static_cast<int>(rng() % 256), static_cast<int>(rng() % 256),
+                                   static_cast<int>(rng() % 256), a));
+        }
+    return image;
+}
+
+struct Turn {
+    std::string name;
+    double angleDegrees, scaleX, scaleY;
+    double tx, ty;   // destination position of the picture's corner
+    int cutW, cutH;  // the picture: a rectangle cut out of a wider sheet
+    uint8_t opacity;
+    BilinearOp op;
+};
+
+void PrintTo(const Turn& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Destination to texel, in pixman's 16.16 fixed point.
+pixman_transform_t toTexel(const Turn& c) {
+    const double r = c.angleDegrees * M_PI / 180;
+    // Texel to destination: scale, turn, move; inverted here.
+    const double a = std::cos(r) * c.scaleX, b = std::sin(r) * c.scaleX;
+    const double cc = -std::sin(r) * c.scaleY, d = std::cos(r) * c.scaleY;
+    const double det = a * d - b * cc;
+    const double ia = d / det, ib = -b / det, ic = -cc / det, id = a / det;
+    const double itx = -(ia * c.tx + ic * c.ty), ity = -(ib * c.tx + id * c.ty);
+    pixman_transform_t t;
+    t.matrix[0][0] = pixman_double_to_fixed(ia);
+    t.matrix[0][1] = pixman_double_to_fixed(ic);
+    t.matrix[0][2] = pixman_double_to_fixed(itx);
+    t.matrix[1][0] = pixman_double_to_fixed(ib);
+    t.matrix[1][1] = pixman_double_to_fixed(id);
+    t.matrix[1][2] = pixman_double_to_fixed(ity);
+    t.matrix[2][0] = t.matrix[2][1] = 0;
+    t.matrix[2][2] = pixman_fixed_1;
+    return t;
+}
+
+// Draws the case both ways over the same background and reports the first pixel
+// that differs.
+void expectSameAsPixman(const Turn& c, uint32_t seed) {
+    const int W = 96, H = 80;
+    Image sheet = noise(c.cutW + 7, c.cutH + 5, seed);
+    const int cutX = 3, cutY = 2;
+    Image theirs = noise(W, H, seed + 1), ours = theirs;
+    pixman_transform_t t = toTexel(c);
+    // The box: where the picture may land, clipped to the frame, as the renderer asks.
+    const PixelRect box{0, 0, W, H};
+    const SourcePixels src{sheet.row(cutY) + cutX, c.cutW, c.cutH, sheet.width()};
+
+    pixman_image_t* s = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, c.cutW, c.cutH, const_cast<uint32_t*>(src.bits), sheet.strideBytes());
+    pixman_image_set_transform(s, &t);
+    pixman_image_set_filter(s, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(s, PIXMAN_REPEAT_NONE);
+    pixman_color_t alpha{0, 0, 0, static_cast<uint16_t>(c.opacity * 257)};
+    pixman_image_t* mask = c.opacity < 255 ? pixman_image_create_solid_fill(&alpha) : nullptr;
+    pixman_image_t* d =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, W, H, theirs.data(), theirs.strideBytes());
+    pixman_image_composite32(c.op == BilinearOp::Over ? PIXMAN_OP_OVER : PIXMAN_OP_ADD, s, mask, d,
+                             0, 0, 0, 0, 0, 0, W, H);
+    pixman_image_unref(d);
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(s);
+
+    ASSERT_TRUE(bilinearAffineFits(t, box, 0, 0));
+    compositeBilinearAffine(ours, box, src, t, 0, 0, c.opacity, c.op);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (ours.pixel(x, y) != theirs.pixel(x, y)) {
+                ADD_FAILURE() << c.name << ": pixel " << x << "," << y << " is " << std::hex
+                              << ours.pixel(x, y) << ", pixman gives " << theirs.pixel(x, y);
+                return;
+            }
+}
+
+const Turn kTurns[] = {
+    {"slight_turn", 0.57, 1, 1, 20.3, 10.6, 40, 50, 255, BilinearOp::Over},
+    {"quarter_turn", 90, 1, 1, 70, 8, 30, 40, 255, BilinearOp::Over},
+    {"turn_and_grow", 33, 1.7, 1.7, 40.5, 2.5, 24, 20, 255, BilinearOp::Over},
+    {"turn_and_shrink_uneven", -61, 0.45, 0.8, 30.25, 40.75, 60, 44, 255, BilinearOp::Over},
+    {"flipped_turn", 12, -1.2, 1, 80, 9, 36, 30, 255, BilinearOp::Over},
+    {"upside_down", 180, 1, 1, 90.5, 75.5, 50, 40, 255, BilinearOp::Over},
+    {"half_opacity", 25, 1.3, 1.3, 30, 4, 30, 30, 128, BilinearOp::Over},
+    {"faint", 25, 1.3, 1.3, 30, 4, 30, 30, 1, BilinearOp::Over},
+    {"additive", 47, 0.9, 0.9, 40, 10, 40, 40, 255, BilinearOp::Add},
+    {"additive_faded", 200, 2, 2, 50, 60, 16, 16, 90, BilinearOp::Add},
+    {"one_texel_wide", 30, 3, 3, 30, 10, 1, 12, 255, BilinearOp::Over},
+    {"one_texel", 10, 9, 9, 40, 30, 1, 1, 255, BilinearOp::Over},
+    {"off_the_left_and_top", 20, 1.5, 1.5, -30, -25, 50, 50, 255, BilinearOp::Over},
+    {"off_the_right_and_bottom", -15, 1.5, 1.5, 70, 60, 50, 50, 200, BilinearOp::Over},
+    {"larger_than_the_frame", 5, 4, 4, -100, -90, 60, 60, 255, BilinearOp::Over},
+    {"far_off", 45, 1, 1, 5000, -3000, 20, 20, 255, BilinearOp::Over},
+    {"unturned_scaled", 0, 2, 2, 10.5, 3.25, 30, 30, 255, BilinearOp::Over},
+    {"unturned_unscaled_fraction", 0, 1, 1, 10.5, 3.25, 30, 30, 255, BilinearOp::Over},
+};
+
+class BilinearAffineTable : public ::testing::TestWithParam<Turn> {};
+
+TEST_P(BilinearAffineTable, GivesPixmansPixels) {
+    expectSameAsPixman(GetParam(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, BilinearAffineTable, ::testing::ValuesIn(kTurns),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(BilinearAffineSweep, RandomTransformsGivePixmansPixels) {
+    std::mt19937 rng(2024);
+    auto uniform = [&rng](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng);
+    };
+    for (int i = 0; i < 300 && !::testing::Test::HasFailure(); ++i) {
+        Turn c{"random_" + std::to_string(i),
+               uniform(-180, 180),
+               uniform(0.2, 3) * (rng() % 5 == 0 ? -1 : 1),
+               uniform(0.2, 3),
+               uniform(-40, 120),
+               uniform(-40, 110),
+               1 + static_cast<int>(rng() % 70),
+               1 + static_cast<int>(rng() % 70),
+               static_cast<uint8_t>(rng() % 3 == 0 ? 1 + rng() % 254 : 255),
+               rng() % 4 == 0 ? BilinearOp::Add : BilinearOp::Over};
+        expectSameAsPixman(c, static_cast<uint32_t>(i));
+    }
+}
+
+TEST(BilinearAffineFits, RefusesProjectiveAndHugeCoordinates) {
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    EXPECT_TRUE(bilinearAffineFits(t, {0, 0, 100, 100}, 0, 0));
+    pixman_transform_t projective = t;
+    projective.matrix[2][0] = 1;
+    EXPECT_FALSE(bilinearAffineFits(projective, {0, 0, 100, 100}, 0, 0));
+    pixman_transform_t huge = t;
+    huge.matrix[0][0] = pixman_int_to_fixed(30000);
+    EXPECT_FALSE(bilinearAffineFits(huge, {0, 0, 100, 100}, 0, 0));
+    EXPECT_FALSE(bilinearAffineFits(t, {0, 0, 100, 100}, 30000, 0));
+}
+
+}  // namespace
