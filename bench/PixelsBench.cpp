@@ -1,5 +1,6 @@
 // Pixels: a full iPad frame of 50 sprites of 256 px against pixman compositing the
-// same pictures directly, and against the untransformed floor; the transparent share after a stroke
+// same pictures directly, and against the untransformed floor; one turned picture drawn
+// by the renderer's own path and by pixman; the transparent share after a stroke
 // against a plain scan of every pixel; one stroke of 100 points.
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/BilinearAffine.h"
 #include "engine/Node.h"
 #include "engine/RenderTexture.h"
 #include "engine/SoftwareRenderer.h"
@@ -186,6 +188,66 @@ BENCHMARK(BM_FrameOfSpritesPixmanUntransformed)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
+
+// One turned picture (the 256 px round shape, twice its size, turned by the argument
+// in degrees) over an iPad frame: the renderer's own turned path, one pixel at a time
+// and four at a time, against pixman's composite of the same.
+struct TurnedDraw {
+    Image frame{kFrameW, kFrameH};
+    pixman_transform_t t;
+    PixelRect box;
+    explicit TurnedDraw(double degrees) {
+        const double r = degrees * M_PI / 180, c = std::cos(r) / 2, s = std::sin(r) / 2;
+        const int side =
+            static_cast<int>(kSide * 2 * (std::fabs(std::cos(r)) + std::fabs(std::sin(r))));
+        box = {400, 400, 400 + side, 400 + side};
+        // Destination to texel about the box's centre and the picture's.
+        pixman_transform_init_identity(&t);
+        t.matrix[0][0] = pixman_double_to_fixed(c);
+        t.matrix[0][1] = pixman_double_to_fixed(s);
+        t.matrix[1][0] = pixman_double_to_fixed(-s);
+        t.matrix[1][1] = pixman_double_to_fixed(c);
+        const double cx = 400 + side / 2.0, cy = 400 + side / 2.0;
+        t.matrix[0][2] = pixman_double_to_fixed(kSide / 2.0 - (c * cx + s * cy));
+        t.matrix[1][2] = pixman_double_to_fixed(kSide / 2.0 - (-s * cx + c * cy));
+        frame.fill(0xff203040u);
+    }
+};
+
+void BM_TurnedPicture(benchmark::State& state) {
+    TurnedDraw draw(static_cast<double>(state.range(0)));
+    const bool before = useWideBilinear(state.range(1) != 0);
+    const Image& art = picture()->image();
+    const SourcePixels src{art.data(), art.width(), art.height(), art.width()};
+    for (auto _ : state) {
+        compositeBilinearAffine(draw.frame, draw.box, src, draw.t, draw.box.x0, draw.box.y0, 255,
+                                BilinearOp::Over);
+        benchmark::DoNotOptimize(draw.frame.data());
+    }
+    useWideBilinear(before);
+    state.SetItemsProcessed(state.iterations() * kSide * kSide * 4);
+}
+BENCHMARK(BM_TurnedPicture)->ArgsProduct({{1, 30}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+void BM_TurnedPicturePixman(benchmark::State& state) {
+    TurnedDraw draw(static_cast<double>(state.range(0)));
+    Image& art = const_cast<Image&>(picture()->image());
+    pixman_image_t* src =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, art.data(), art.strideBytes());
+    pixman_image_set_transform(src, &draw.t);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kFrameW, kFrameH,
+                                                   draw.frame.data(), draw.frame.strideBytes());
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, draw.box.x0, draw.box.y0, 0, 0,
+                                 draw.box.x0, draw.box.y0, draw.box.width(), draw.box.height());
+        benchmark::DoNotOptimize(draw.frame.data());
+    }
+    pixman_image_unref(dst);
+    pixman_image_unref(src);
+    state.SetItemsProcessed(state.iterations() * kSide * kSide * 4);
+}
+BENCHMARK(BM_TurnedPicturePixman)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 // A scratch texture of a face layer's size, painted by one short stroke each round.
 struct ScratchSetup {

@@ -8,6 +8,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Four pixels at a time on processors that have AVX2, chosen when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MAKEOVER_WIDE_BILINEAR 1
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -140,7 +145,153 @@ inline void sampleInsideOnto(uint32_t* d, const uint32_t* top, const uint32_t* b
 }
 #endif
 
+// A row's pixels [lo, hi) of `d`; pixel i samples at (x + i * ux, y + i * uy) less
+// half a texel, which stays inside 32 bits.
+struct Span {
+    uint32_t* d;
+    int64_t lo, hi;
+    int64_t x, y, ux, uy;
+};
+
+inline void drawPixel(const Span& s, int64_t i, const SourcePixels& src, uint8_t opacity,
+                      BilinearOp op) {
+    const auto x = static_cast<int32_t>(s.x + i * s.ux);
+    const auto y = static_cast<int32_t>(s.y + i * s.uy);
+    const int tx = x >> 16, ty = y >> 16;
+    if (static_cast<unsigned>(tx) < static_cast<unsigned>(src.width - 1) &&
+        static_cast<unsigned>(ty) < static_cast<unsigned>(src.height - 1)) {
+        const uint32_t* top = src.bits + static_cast<ptrdiff_t>(ty) * src.stride + tx;
+        sampleInsideOnto(s.d + i, top, top + src.stride, static_cast<uint32_t>(x >> 9) & 0x7f,
+                         static_cast<uint32_t>(y >> 9) & 0x7f, opacity, op);
+    } else {
+        blendOne(s.d + i, bilinearSample(src, x + kHalf, y + kHalf), opacity, op);
+    }
+}
+
+void drawSpan(const Span& s, const SourcePixels& src, uint8_t opacity, BilinearOp op) {
+    for (int64_t i = s.lo; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
+}
+
+#if defined(MAKEOVER_WIDE_BILINEAR)
+bool& wideDrawingChoice() {
+    static bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+bool wideDrawing() {
+    return wideDrawingChoice();
+}
+
+// x * a / 255 rounded in each 16-bit lane, the same as mulUn8.
+__attribute__((target("avx2"))) inline __m256i mulUn8x16(__m256i x, __m256i a) {
+    return _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80)),
+                              _mm256_set1_epi16(0x101));
+}
+
+// The texel pairs (left, right) at four offsets from `row`, as 64 bits apiece.
+__attribute__((target("avx2"))) inline __m256i texelPairs(const uint32_t* row, __m128i at) {
+    auto pair = [row](int32_t k) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + k));
+    };
+    const int32_t k0 = _mm_cvtsi128_si32(at), k1 = _mm_extract_epi32(at, 1);
+    const int32_t k2 = _mm_extract_epi32(at, 2), k3 = _mm_extract_epi32(at, 3);
+    return _mm256_set_m128i(_mm_unpacklo_epi64(pair(k2), pair(k3)),
+                            _mm_unpacklo_epi64(pair(k0), pair(k1)));
+}
+
+// Four pixels at a time over the part of the span whose samples all read four texels
+// inside: each pixel's texel pairs loaded, across first with a byte multiply-add
+// (weights 127 - a and a, then the left texel once more: 128 - a in all), down with a
+// 16-bit one, which gives the one-pixel sum exactly; then the blend on 16-bit channels.
+__attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const SourcePixels& src,
+                                                         uint8_t opacity, BilinearOp op) {
+    int64_t lo = s.lo, hi = s.hi;
+    if (src.width >= 2 && src.height >= 2) {
+        keepWhereInside(s.x, s.ux, 0, int64_t{src.width - 1} << 16, lo, hi);
+        keepWhereInside(s.y, s.uy, 0, int64_t{src.height - 1} << 16, lo, hi);
+    } else {
+        hi = lo;
+    }
+    if (lo >= hi) {
+        drawSpan(s, src, opacity, op);
+        return;
+    }
+    for (int64_t i = s.lo; i < lo; ++i) drawPixel(s, i, src, opacity, op);
+
+    // Within each pixel's eight bytes (left texel, right texel), channel by channel.
+    const __m256i pairUp = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
+                                            4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i evenPixels = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
+    const __m256i oddPixels = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+    const __m256i lowBytes = _mm256_set1_epi16(0xff);
+    const __m256i fade = _mm256_set1_epi16(opacity);
+    const __m128i seven = _mm_set1_epi32(0x7f), full = _mm_set1_epi32(128);
+    const __m128i most = _mm_set1_epi32(127);
+    const __m128i stride = _mm_set1_epi32(static_cast<int32_t>(src.stride));
+    const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
+    // Coordinates run in 32 bits: inside the picture they never wrap.
+    __m128i x = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(s.x + lo * s.ux)),
+                              _mm_mullo_epi32(lane, _mm_set1_epi32(static_cast<int32_t>(s.ux))));
+    __m128i y = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(s.y + lo * s.uy)),
+                              _mm_mullo_epi32(lane, _mm_set1_epi32(static_cast<int32_t>(s.uy))));
+    const __m128i stepX = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * s.ux)));
+    const __m128i stepY = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * s.uy)));
+    int64_t i = lo;
+    for (; i + 4 <= hi; i += 4, x = _mm_add_epi32(x, stepX), y = _mm_add_epi32(y, stepY)) {
+        const __m128i at =
+            _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(y, 16), stride), _mm_srai_epi32(x, 16));
+        const __m256i top = _mm256_shuffle_epi8(texelPairs(src.bits, at), pairUp);
+        const __m256i bottom = _mm256_shuffle_epi8(texelPairs(src.bits + src.stride, at), pairUp);
+        // Across: bytes (127 - a, a) four times per pixel, as 64 bits per pixel.
+        const __m128i a = _mm_and_si128(_mm_srai_epi32(x, 9), seven);
+        const __m128i a16 = _mm_or_si128(_mm_slli_epi32(a, 8), _mm_sub_epi32(most, a));
+        __m256i across = _mm256_cvtepu32_epi64(_mm_or_si128(a16, _mm_slli_epi32(a16, 16)));
+        across = _mm256_or_si256(across, _mm256_slli_epi64(across, 32));
+        const __m256i up =
+            _mm256_add_epi16(_mm256_maddubs_epi16(top, across), _mm256_and_si256(top, lowBytes));
+        const __m256i low = _mm256_add_epi16(_mm256_maddubs_epi16(bottom, across),
+                                             _mm256_and_si256(bottom, lowBytes));
+        // Down: (128 - b, b) per pixel in each 32-bit lane.
+        const __m128i b = _mm_and_si128(_mm_srai_epi32(y, 9), seven);
+        const __m256i down =
+            _mm256_castsi128_si256(_mm_or_si128(_mm_slli_epi32(b, 16), _mm_sub_epi32(full, b)));
+        const __m256i even =
+            _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, low),
+                                                _mm256_permutevar8x32_epi32(down, evenPixels)),
+                              14);
+        const __m256i odd =
+            _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, low),
+                                                _mm256_permutevar8x32_epi32(down, oddPixels)),
+                              14);
+        // Pixels 0, 1 | 2, 3 on 16-bit channels.
+        __m256i sample = _mm256_packs_epi32(even, odd);
+        if (opacity != 255) sample = mulUn8x16(sample, fade);
+        uint32_t* d = s.d + i;
+        __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+        if (op == BilinearOp::Over) {
+            const __m256i alpha =
+                _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sample, 0xff), 0xff);
+            dst = mulUn8x16(dst, _mm256_xor_si256(alpha, lowBytes));
+        }
+        const __m256i out = _mm256_packus_epi16(_mm256_adds_epu16(sample, dst), dst);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(out, 0x08)));
+    }
+    for (; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
+}
+#endif
+
 }  // namespace
+
+bool useWideBilinear(bool wide) {
+#if defined(MAKEOVER_WIDE_BILINEAR)
+    const bool before = wideDrawingChoice();
+    wideDrawingChoice() = wide && __builtin_cpu_supports("avx2");
+    return before;
+#else
+    (void)wide;
+    return false;
+#endif
+}
 
 uint32_t bilinearSample(const SourcePixels& src, int32_t x, int32_t y) {
     const int32_t x1 = x - kHalf, y1 = y - kHalf;
@@ -184,19 +335,14 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
         keepWhereInside(x0, ux, lowX, highX, lo, hi);
         keepWhereInside(y0, uy, lowY, highY, lo, hi);
         uint32_t* d = target.row(box.y0 + row) + box.x0;
-        for (int64_t i = lo; i < hi; ++i) {
-            const int32_t x = static_cast<int32_t>(x0 + i * ux) - kHalf;
-            const int32_t y = static_cast<int32_t>(y0 + i * uy) - kHalf;
-            const int tx = x >> 16, ty = y >> 16;
-            if (static_cast<unsigned>(tx) < static_cast<unsigned>(src.width - 1) &&
-                static_cast<unsigned>(ty) < static_cast<unsigned>(src.height - 1)) {
-                const uint32_t* top = src.bits + static_cast<ptrdiff_t>(ty) * src.stride + tx;
-                sampleInsideOnto(d + i, top, top + src.stride, static_cast<uint32_t>(x >> 9) & 0x7f,
-                                 static_cast<uint32_t>(y >> 9) & 0x7f, opacity, op);
-            } else {
-                blendOne(d + i, bilinearSample(src, x + kHalf, y + kHalf), opacity, op);
-            }
+        const Span span{d, lo, hi, x0 - kHalf, y0 - kHalf, ux, uy};
+#if defined(MAKEOVER_WIDE_BILINEAR)
+        if (wideDrawing()) {
+            drawSpanFourAtATime(span, src, opacity, op);
+            continue;
         }
+#endif
+        drawSpan(span, src, opacity, op);
     }
 }
 

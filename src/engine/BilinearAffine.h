@@ -42,6 +42,10 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
                              const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
                              BilinearOp op);
 
+// Draws four pixels at a time where the processor can (the default), or one at a
+// time; returns the choice before. The pixels are the same either way.
+bool useWideBilinear(bool wide);
+
 // One bilinear sample at 16.16 source coordinates (x, y), texels outside reading as
 // clear: the reference the drawing follows.
 uint32_t bilinearSample(const SourcePixels& src, int32_t x, int32_t y);

@@ -1,7 +1,8 @@
 // The turned-picture drawing gives pixman's very pixels: over a table of turns,
 // scales, flips, half-pixel and fractional offsets, pictures cut out of a wider
 // one, pictures of one texel's width, samples falling off every edge, opacities and
-// both blends, and over a seeded sweep of random transforms.
+// both blends, and over a seeded sweep of random transforms; four pixels at a time
+// and one at a time.
 
 #include <gtest/gtest.h>
 #include <pixman.h>
@@ -97,14 +98,21 @@ void expectSameAsPixman(const Turn& c, uint32_t seed) {
     pixman_image_unref(s);
 
     ASSERT_TRUE(bilinearAffineFits(t, box, 0, 0));
-    compositeBilinearAffine(ours, box, src, t, 0, 0, c.opacity, c.op);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (ours.pixel(x, y) != theirs.pixel(x, y)) {
-                ADD_FAILURE() << c.name << ": pixel " << x << "," << y << " is " << std::hex
-                              << ours.pixel(x, y) << ", pixman gives " << theirs.pixel(x, y);
-                return;
-            }
+    // Four pixels at a time (where the processor can) and one at a time.
+    for (bool wide : {true, false}) {
+        const bool before = useWideBilinear(wide);
+        Image drawn = ours;
+        compositeBilinearAffine(drawn, box, src, t, 0, 0, c.opacity, c.op);
+        useWideBilinear(before);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (drawn.pixel(x, y) != theirs.pixel(x, y)) {
+                    ADD_FAILURE() << c.name << (wide ? " (wide)" : " (one by one)") << ": pixel "
+                                  << x << "," << y << " is " << std::hex << drawn.pixel(x, y)
+                                  << ", pixman gives " << theirs.pixel(x, y);
+                    return;
+                }
+    }
 }
 
 const Turn kTurns[] = {
