@@ -251,6 +251,47 @@ __attribute__((target("avx2"))) inline __m256i texelPairs(const uint32_t* row, _
                             _mm_unpacklo_epi64(pair(k0), pair(k1)));
 }
 
+// The samples at four coordinates (less half a texel) whose texels all lie inside:
+// pixels 0, 1 | 2, 3 on 16-bit channels. Across first with a byte multiply-add (weights
+// 127 - a and a, then the left texel once more: 128 - a in all), down with a 16-bit
+// one, which gives the one-pixel sum exactly.
+__attribute__((target("avx2"))) inline __m256i turnedFour(const SourcePixels& src, __m128i x,
+                                                          __m128i y, __m128i stride) {
+    // Within each pixel's eight bytes (left texel, right texel), channel by channel.
+    const __m256i pairUp = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
+                                            4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i lowBytes = _mm256_set1_epi16(0xff);
+    const __m128i seven = _mm_set1_epi32(0x7f);
+    const __m128i at =
+        _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(y, 16), stride), _mm_srai_epi32(x, 16));
+    const __m256i top = _mm256_shuffle_epi8(texelPairs(src.bits, at), pairUp);
+    const __m256i bottom = _mm256_shuffle_epi8(texelPairs(src.bits + src.stride, at), pairUp);
+    // Across: bytes (127 - a, a) four times per pixel, as 64 bits per pixel.
+    const __m128i a = _mm_and_si128(_mm_srai_epi32(x, 9), seven);
+    const __m128i a16 = _mm_or_si128(_mm_slli_epi32(a, 8), _mm_sub_epi32(_mm_set1_epi32(127), a));
+    __m256i across = _mm256_cvtepu32_epi64(_mm_or_si128(a16, _mm_slli_epi32(a16, 16)));
+    across = _mm256_or_si256(across, _mm256_slli_epi64(across, 32));
+    const __m256i up =
+        _mm256_add_epi16(_mm256_maddubs_epi16(top, across), _mm256_and_si256(top, lowBytes));
+    const __m256i low =
+        _mm256_add_epi16(_mm256_maddubs_epi16(bottom, across), _mm256_and_si256(bottom, lowBytes));
+    // Down: (128 - b, b) per pixel in each 32-bit lane.
+    const __m128i b = _mm_and_si128(_mm_srai_epi32(y, 9), seven);
+    const __m256i down = _mm256_castsi128_si256(
+        _mm_or_si128(_mm_slli_epi32(b, 16), _mm_sub_epi32(_mm_set1_epi32(128), b)));
+    const __m256i even = _mm256_srli_epi32(
+        _mm256_madd_epi16(
+            _mm256_unpacklo_epi16(up, low),
+            _mm256_permutevar8x32_epi32(down, _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2))),
+        14);
+    const __m256i odd = _mm256_srli_epi32(
+        _mm256_madd_epi16(
+            _mm256_unpackhi_epi16(up, low),
+            _mm256_permutevar8x32_epi32(down, _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3))),
+        14);
+    return _mm256_packs_epi32(even, odd);
+}
+
 // Four pixels at a time over the part of the span whose samples all read four texels
 // inside: each pixel's texel pairs loaded, across first with a byte multiply-add
 // (weights 127 - a and a, then the left texel once more: 128 - a in all), down with a
@@ -270,14 +311,6 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
     }
     for (int64_t i = s.lo; i < lo; ++i) drawPixel(s, i, src, opacity, op);
 
-    // Within each pixel's eight bytes (left texel, right texel), channel by channel.
-    const __m256i pairUp = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
-                                            4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
-    const __m256i evenPixels = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
-    const __m256i oddPixels = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-    const __m256i lowBytes = _mm256_set1_epi16(0xff);
-    const __m128i seven = _mm_set1_epi32(0x7f), full = _mm_set1_epi32(128);
-    const __m128i most = _mm_set1_epi32(127);
     const __m128i stride = _mm_set1_epi32(static_cast<int32_t>(src.stride));
     const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
     // Coordinates run in 32 bits: inside the picture they never wrap.
@@ -288,35 +321,17 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
     const __m128i stepX = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * s.ux)));
     const __m128i stepY = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * s.uy)));
     int64_t i = lo;
-    for (; i + 4 <= hi; i += 4, x = _mm_add_epi32(x, stepX), y = _mm_add_epi32(y, stepY)) {
-        const __m128i at =
-            _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(y, 16), stride), _mm_srai_epi32(x, 16));
-        const __m256i top = _mm256_shuffle_epi8(texelPairs(src.bits, at), pairUp);
-        const __m256i bottom = _mm256_shuffle_epi8(texelPairs(src.bits + src.stride, at), pairUp);
-        // Across: bytes (127 - a, a) four times per pixel, as 64 bits per pixel.
-        const __m128i a = _mm_and_si128(_mm_srai_epi32(x, 9), seven);
-        const __m128i a16 = _mm_or_si128(_mm_slli_epi32(a, 8), _mm_sub_epi32(most, a));
-        __m256i across = _mm256_cvtepu32_epi64(_mm_or_si128(a16, _mm_slli_epi32(a16, 16)));
-        across = _mm256_or_si256(across, _mm256_slli_epi64(across, 32));
-        const __m256i up =
-            _mm256_add_epi16(_mm256_maddubs_epi16(top, across), _mm256_and_si256(top, lowBytes));
-        const __m256i low = _mm256_add_epi16(_mm256_maddubs_epi16(bottom, across),
-                                             _mm256_and_si256(bottom, lowBytes));
-        // Down: (128 - b, b) per pixel in each 32-bit lane.
-        const __m128i b = _mm_and_si128(_mm_srai_epi32(y, 9), seven);
-        const __m256i down =
-            _mm256_castsi128_si256(_mm_or_si128(_mm_slli_epi32(b, 16), _mm_sub_epi32(full, b)));
-        const __m256i even =
-            _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, low),
-                                                _mm256_permutevar8x32_epi32(down, evenPixels)),
-                              14);
-        const __m256i odd =
-            _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, low),
-                                                _mm256_permutevar8x32_epi32(down, oddPixels)),
-                              14);
-        // Pixels 0, 1 | 2, 3 on 16-bit channels.
-        blendFour(s.d + i, _mm256_packs_epi32(even, odd), opacity, op);
+    // Two groups at a time give the processor independent work while one waits.
+    for (; i + 8 <= hi; i += 8) {
+        const __m128i x1 = _mm_add_epi32(x, stepX), y1 = _mm_add_epi32(y, stepY);
+        const __m256i first = turnedFour(src, x, y, stride);
+        const __m256i second = turnedFour(src, x1, y1, stride);
+        blendFour(s.d + i, first, opacity, op);
+        blendFour(s.d + i + 4, second, opacity, op);
+        x = _mm_add_epi32(x1, stepX), y = _mm_add_epi32(y1, stepY);
     }
+    for (; i + 4 <= hi; i += 4, x = _mm_add_epi32(x, stepX), y = _mm_add_epi32(y, stepY))
+        blendFour(s.d + i, turnedFour(src, x, y, stride), opacity, op);
     for (; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
 }
 
