@@ -5,6 +5,7 @@
 
 #include "engine/PixelProbe.h"
 #include "engine/SoftwareRenderer.h"
+#include "native/SettledRow.h"
 
 namespace native {
 
@@ -176,51 +177,15 @@ bool standsInPlace(const engine::Sprite& picture, const Image& target) {
 void Scribble::settle(Canvas& canvas, const PixelRect& r) {
     Image& out = canvas.target->mutableImage();
     const Image& start = canvas.memory.before;
-    int w = start.width();
-    bool havePicture = canvas.placed != nullptr;
+    const int w = start.width();
+    engine::RenderTexture& target = *canvas.target;
     for (int y = r.y0; y < r.y1; ++y) {
-        const uint32_t* before = start.row(y);
-        const uint32_t* pic = havePicture ? canvas.placed->row(y) : nullptr;
-        uint32_t* dst = out.row(y);
-        const uint8_t* erased = canvas.memory.erased.data() + static_cast<size_t>(y) * w;
-        const uint8_t* painted = canvas.memory.painted.data() + static_cast<size_t>(y) * w;
-        for (int x = r.x0; x < r.x1; ++x) {
-            const int ce = erased[x], cp = painted[x];
-            if (ce == 0 && cp == 0) continue;
-            const uint32_t v = before[x];
-            const int keep = 255 - ce;
-            // Each premultiplied channel alike: what the erasing leaves, then the
-            // picture in proportion to the paint's coverage.
-            auto left = [v, keep](int shift) {
-                return (static_cast<int>((v >> shift) & 0xff) * keep + 127) / 255;
-            };
-            uint32_t result = 0;
-            if (cp == 0 || !pic) {
-                for (int shift = 0; shift <= 24; shift += 8)
-                    result |= static_cast<uint32_t>(left(shift)) << shift;
-            } else if (!blending_) {
-                const uint32_t p = pic[x];
-                const int stays = 255 - cp;
-                for (int shift = 0; shift <= 24; shift += 8) {
-                    const int pc = static_cast<int>((p >> shift) & 0xff);
-                    result |= static_cast<uint32_t>((left(shift) * stays + pc * cp + 127) / 255)
-                              << shift;
-                }
-            } else {
-                const uint32_t p = pic[x];
-                // The picture, at this coverage, over what is there.
-                const int under = 255 * 255 - static_cast<int>(p >> 24) * cp;
-                for (int shift = 0; shift <= 24; shift += 8) {
-                    const int pc = static_cast<int>((p >> shift) & 0xff);
-                    const int value = (pc * cp + left(shift) * under / 255 + 127) / 255;
-                    result |= static_cast<uint32_t>(std::clamp(value, 0, 255)) << shift;
-                }
-            }
-            if ((result >> 24) != (dst[x] >> 24))
-                canvas.target->alphaChanged(x, y, static_cast<int>(dst[x] >> 24),
-                                            static_cast<int>(result >> 24));
-            dst[x] = result;
-        }
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w);
+        settleRow(out.row(y), start.row(y), canvas.placed ? canvas.placed->row(y) : nullptr,
+                  canvas.memory.erased.data() + at, canvas.memory.painted.data() + at, r.x0, r.x1,
+                  blending_, [&target, y](int x, int before, int after) {
+                      target.alphaChanged(x, y, before, after);
+                  });
     }
 }
 
