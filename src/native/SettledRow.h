@@ -2,7 +2,7 @@
 // A painted canvas's pixels as a stroke settles them: what the erasing coverage leaves
 // of the pixels from before the stroke, then the picture in proportion to the painting
 // coverage (replacing what is there, or over it when blending). A pixel neither erased
-// nor painted is left as it is. Rows go four pixels at a time where nothing blends.
+// nor painted is left as it is. Rows go four pixels at a time.
 
 #include <algorithm>
 #include <cstdint>
@@ -48,6 +48,11 @@ inline uint32_t settledPixel(uint32_t before, const uint32_t* picture, int ce, i
 void settleFourUnblended(uint32_t result[4], const uint32_t* before, const uint32_t* picture,
                          const uint8_t* erased, const uint8_t* painted);
 
+// Four pixels blended onto what the erasing left, with a picture, into `result`, as
+// settledPixel gives them.
+void settleFourBlended(uint32_t result[4], const uint32_t* before, const uint32_t* picture,
+                       const uint8_t* erased, const uint8_t* painted);
+
 // Settles pixels [x0, x1) of a row into `out`; each pixel whose alpha changes is
 // reported to alphaChanged(x, alpha before, alpha after).
 template <class AlphaChanged>
@@ -60,18 +65,20 @@ void settleRow(uint32_t* out, const uint32_t* before, const uint32_t* picture,
         out[x] = result;
     };
     int x = x0;
-    if (!blending) {
-        for (; x + 4 <= x1; x += 4) {
-            uint32_t ce, cp;
-            std::memcpy(&ce, erased + x, 4);
-            std::memcpy(&cp, painted + x, 4);
-            if ((ce | cp) == 0) continue;
-            uint32_t result[4];
+    for (; x + 4 <= x1; x += 4) {
+        uint32_t ce, cp;
+        std::memcpy(&ce, erased + x, 4);
+        std::memcpy(&cp, painted + x, 4);
+        if ((ce | cp) == 0) continue;
+        uint32_t result[4];
+        // Blending needs a picture, and a pixel it does not paint settles unblended.
+        if (blending && picture && cp != 0)
+            settleFourBlended(result, before + x, picture + x, erased + x, painted + x);
+        else
             settleFourUnblended(result, before + x, picture ? picture + x : nullptr, erased + x,
                                 painted + x);
-            for (int k = 0; k < 4; ++k)
-                if (erased[x + k] != 0 || painted[x + k] != 0) write(x + k, result[k]);
-        }
+        for (int k = 0; k < 4; ++k)
+            if (erased[x + k] != 0 || painted[x + k] != 0) write(x + k, result[k]);
     }
     for (; x < x1; ++x)
         if (erased[x] != 0 || painted[x] != 0)

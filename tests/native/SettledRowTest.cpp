@@ -1,4 +1,4 @@
-// A stroke's pixels settle row by row, four at a time where nothing blends, to the very
+// A stroke's pixels settle row by row, four at a time, blending or not, to the very
 // pixels of the one-pixel formula: over every width up to the first groups and their
 // tails, coverage that is none, full or in between, with and without a picture, and
 // with the same alpha changes reported.
@@ -33,7 +33,7 @@ TEST(SettledRow, FourAtATimeGivesTheOnePixelFormulasPixelsAndChanges) {
     std::mt19937 rng(11);
     for (int round = 0; round < 400; ++round) {
         const int width = 1 + round % 19;
-        const bool blending = round % 5 == 0, withPicture = round % 3 != 0;
+        const bool blending = round % 2 == 0, withPicture = round % 3 != 0;
         std::vector<uint32_t> before(width), picture(width), out(width);
         std::vector<uint8_t> erased(width), painted(width);
         for (int x = 0; x < width; ++x) {
