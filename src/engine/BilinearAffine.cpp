@@ -172,6 +172,32 @@ void drawSpan(const Span& s, const SourcePixels& src, uint8_t opacity, BilinearO
     for (int64_t i = s.lo; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
 }
 
+// A texel with its colour channels multiplied by the tint's (0..255), rounded.
+inline uint32_t tinted(uint32_t p, uint32_t r, uint32_t g, uint32_t b) {
+    const uint32_t R = (((p >> 16) & 0xff) * r + 127) / 255;
+    const uint32_t G = (((p >> 8) & 0xff) * g + 127) / 255;
+    const uint32_t B = ((p & 0xff) * b + 127) / 255;
+    return (p & 0xff000000u) | R << 16 | G << 8 | B;
+}
+
+// Each of the four texels tinted as it is read: the pixels of the draw of a tinted
+// copy, for the few texels a small picture reads.
+void drawSpanTinted(const Span& s, const SourcePixels& src, uint8_t opacity, BilinearOp op,
+                    uint32_t tint) {
+    const uint32_t r = tint >> 16 & 0xff, g = tint >> 8 & 0xff, b = tint & 0xff;
+    for (int64_t i = s.lo; i < s.hi; ++i) {
+        const auto x = static_cast<int32_t>(s.x + i * s.ux);
+        const auto y = static_cast<int32_t>(s.y + i * s.uy);
+        const int tx = x >> 16, ty = y >> 16;
+        auto at = [&](int dx, int dy) { return tinted(texel(src, tx + dx, ty + dy), r, g, b); };
+        blendOne(
+            s.d + i,
+            interpolate(at(0, 0), at(1, 0), at(0, 1), at(1, 1),
+                        static_cast<uint32_t>(x >> 9) & 0x7f, static_cast<uint32_t>(y >> 9) & 0x7f),
+            opacity, op);
+    }
+}
+
 #if defined(MAKEOVER_WIDE_BILINEAR)
 bool& wideDrawingChoice() {
     static bool wide = __builtin_cpu_supports("avx2");
@@ -320,7 +346,7 @@ bool bilinearAffineFits(const pixman_transform& t, const PixelRect& box, int src
 
 void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePixels& src,
                              const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
-                             BilinearOp op) {
+                             BilinearOp op, uint32_t tint) {
     if (box.empty() || src.width <= 0 || src.height <= 0 || opacity == 0) return;
     const int64_t ux = t.matrix[0][0], uy = t.matrix[1][0];
     // A sample reaches the picture when its top-left texel lies in [-1, size - 1].
@@ -336,6 +362,10 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
         keepWhereInside(y0, uy, lowY, highY, lo, hi);
         uint32_t* d = target.row(box.y0 + row) + box.x0;
         const Span span{d, lo, hi, x0 - kHalf, y0 - kHalf, ux, uy};
+        if ((tint & 0xffffff) != 0xffffff) {
+            drawSpanTinted(span, src, opacity, op, tint);
+            continue;
+        }
 #if defined(MAKEOVER_WIDE_BILINEAR)
         if (wideDrawing()) {
             drawSpanFourAtATime(span, src, opacity, op);

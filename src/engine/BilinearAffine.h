@@ -36,11 +36,13 @@ bool bilinearAffineFits(const pixman_transform& t, const PixelRect& box, int src
 
 // Draws `src` onto `target` over `box`, as pixman_image_composite32(op, src, mask,
 // target, srcX, srcY, 0, 0, box.x0, box.y0, w, h) with a bilinear, unrepeated source
-// transformed by `t` and a solid mask of alpha `opacity` (255: no mask). `box` lies
-// inside the target; the caller checked bilinearAffineFits.
+// transformed by `t` and a solid mask of alpha `opacity` (255: no mask). A tint
+// (0xRRGGBB, white for none) multiplies each texel's colour channels as it is read,
+// rounded, as a tinted copy of the picture would hold them. `box` lies inside the
+// target; the caller checked bilinearAffineFits.
 void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePixels& src,
                              const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
-                             BilinearOp op);
+                             BilinearOp op, uint32_t tint = 0xffffff);
 
 // Draws four pixels at a time where the processor can (the default), or one at a
 // time; returns the choice before. The pixels are the same either way.

@@ -34,13 +34,21 @@ const Image* ScaledTextureCache::find(const Key& key, FunctionRef<void(Image&)> 
     // A key among the texture's last few asked earns a kept picture: one rectangle may
     // be drawn several ways in a frame (a sheet's frame at two scales, particles).
     std::vector<Key>& asked = lastAsked_[key.texture];
+    // Pixels written since: the texture's older pictures will never be asked again.
+    if (!asked.empty() && asked.back().generation != key.generation) {
+        dropPictures(key.texture);
+        asked.clear();
+    }
+    // Only among the rectangle's last few keys: an animated scale that comes back to a
+    // key many frames later would have its picture made for nothing.
     bool repeat = false;
-    for (const Key& k : asked) {
-        repeat = repeat || k == key;
-        // Pixels written since: the texture's older pictures will never be asked again.
-        if (k.generation != key.generation) {
-            dropPictures(key.texture);
-            asked.clear();
+    size_t sameRectangle = 0;
+    for (auto k = asked.rbegin(); k != asked.rend() && sameRectangle < kSameRectangleRemembered;
+         ++k) {
+        if (k->region != key.region || k->landed != key.landed) continue;
+        ++sameRectangle;
+        if (*k == key) {
+            repeat = true;
             break;
         }
     }

@@ -2,9 +2,10 @@
 // Pictures derived from textures that the renderer would otherwise work out again on
 // every frame: a tinted copy of a texture rectangle, and a rectangle as it lands on
 // the target at a fixed scale without a turn (an iPad frame draws every picture at
-// twice its size). A derived picture is made only when a texture is drawn the same
-// way again within its last few draws, so an animated scale or tint does not fill the
-// cache; drawing from it gives the very pixels the direct draw gives.
+// twice its size). A derived picture is made only when a texture rectangle is drawn
+// the same way again within its last few draws, so an animated scale or tint, even one
+// that comes back to its values, does not fill the cache; drawing from it gives the
+// very pixels the direct draw gives.
 //
 // The cache keeps at most its byte budget, dropping the least recently used picture
 // first; a texture's pictures go with it, and a texture whose pixels are written
@@ -29,8 +30,10 @@ class Texture2D;
 class ScaledTextureCache {
   public:
     static constexpr size_t kDefaultByteBudget = 64u << 20;
-    // How many of a texture's last keys are remembered for the repeat that keeps one.
+    // How many of a texture's last keys are remembered for the repeat that keeps one,
+    // and how many of them for one rectangle of it.
     static constexpr size_t kKeysRemembered = 64;
+    static constexpr size_t kSameRectangleRemembered = 4;
     // No picture takes more than this share of the budget.
     static constexpr size_t kLargestShare = 4;
 

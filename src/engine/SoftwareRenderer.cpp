@@ -175,6 +175,35 @@ bool landedKey(ScaledTextureCache::Key& key, const pixman_transform_t& t, const 
     return true;
 }
 
+// A tinted copy of the texels a draw reads, and how many texels it cuts off the
+// rectangle's left and top.
+struct TintedCopy {
+    const Image* image;
+    int shiftX, shiftY;
+};
+
+// The texels of `region` that `box` may read through `toTexel` (all of them when the
+// fixed-point transform leaves no room for the whole-texel move), tinted; kept when
+// drawn the same way again. Completes the key's rectangle and size.
+TintedCopy tintedCopy(ScaledTextureCache::Key& key, const Image& image, const PixelRect& region,
+                      const Affine& toTexel, const PixelRect& box, bool direct,
+                      const Color3& color) {
+    constexpr double kRoom = 15000;
+    const bool cut = direct && std::fabs(toTexel.tx) < kRoom && std::fabs(toTexel.ty) < kRoom &&
+                     region.width() < kRoom && region.height() < kRoom;
+    const PixelRect read = cut ? texelsRead(toTexel, box, region) : region;
+    key.region = read;
+    key.w = read.width(), key.h = read.height();
+    const Image* kept = ScaledTextureCache::instance().find(
+        key, [&](Image& out) { tintInto(out, image, read, color); });
+    if (!kept) tintInto(tintScratch(), image, read, color);
+    return {kept ? kept : &tintScratch(), read.x0 - region.x0, read.y0 - region.y0};
+}
+
+// Tinted pictures of at most this many pixels on the target are tinted texel by texel
+// as they are read; larger ones are drawn from a tinted copy.
+constexpr int64_t kTintAsReadPixels = 64 * 64;
+
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(Image& target, const Affine& view)
@@ -310,6 +339,38 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                      nearlyInteger(toTexel.ty);
     std::optional<pixman_op_t> op = pixmanOperatorFor(quad.blend);
     const bool direct = op && (bounded || axisAligned);
+    // The opacity as pixman reads a solid colour's alpha: the top byte of 16 bits.
+    const uint8_t opacity =
+        alpha < 1.0 ? static_cast<uint8_t>(colorOf(0, 0, 0, alpha).alpha >> 8) : uint8_t{255};
+
+    // A turned picture: only the pixels it reaches, by pixman's arithmetic, each texel
+    // tinted as it is read (a particle reads a few texels of its picture).
+    if (direct && !axisAligned && quad.texture->isLinear() &&
+        (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD)) {
+        pixman_transform_t t = toPixman(toTexel);
+        if (bilinearAffineFits(t, box, box.x0, box.y0)) {
+            SourcePixels pixels{image.row(region.y0) + region.x0, region.width(), region.height(),
+                                image.width()};
+            uint32_t tint = tintOf(color);
+            if (tint != kNoTint && int64_t{box.width()} * box.height() > kTintAsReadPixels) {
+                ScaledTextureCache::Key key{quad.texture->serial(), quad.texture->generation(),
+                                            region, tint};
+                const TintedCopy copy = tintedCopy(key, image, region, toTexel, box, direct, color);
+                pixels = {copy.image->data(), copy.image->width(), copy.image->height(),
+                          copy.image->width()};
+                // Whole texels, in fixed point, so the samples fall where they did.
+                t.matrix[0][2] -= copy.shiftX * pixman_fixed_1;
+                t.matrix[1][2] -= copy.shiftY * pixman_fixed_1;
+                tint = kNoTint;
+            }
+            if (pendingClear_) beforeDraw(box, false);
+            compositeBilinearAffine(target_, box, pixels, t, box.x0, box.y0, opacity,
+                                    *op == PIXMAN_OP_OVER ? BilinearOp::Over : BilinearOp::Add,
+                                    tint);
+            damaged(box);
+            return;
+        }
+    }
 
     // The source: the texture rectangle, or a tinted copy of the texels the draw reads
     // (a particle covers a pixel or two of its picture).
@@ -329,30 +390,21 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         src = views.view(image, region, use);
         pixels = {image.row(region.y0) + region.x0, region.width(), region.height(), image.width()};
     } else {
-        // Only where the fixed-point transform keeps room for the whole-texel move.
-        constexpr double kRoom = 15000;
-        const bool cut = direct && std::fabs(toTexel.tx) < kRoom && std::fabs(toTexel.ty) < kRoom &&
-                         region.width() < kRoom && region.height() < kRoom;
-        const PixelRect read = cut ? texelsRead(toTexel, box, region) : region;
-        shiftX = read.x0 - region.x0, shiftY = read.y0 - region.y0;
-        key.region = read;
-        key.w = read.width(), key.h = read.height();
-        const Image* kept = cache.find(key, [&](Image& out) { tintInto(out, image, read, color); });
-        if (!kept) tintInto(tintScratch(), image, read, color);
-        const Image& tinted = kept ? *kept : tintScratch();
-        src = views.whole(tinted, use);
-        pixels = {tinted.data(), tinted.width(), tinted.height(), tinted.width()};
+        const TintedCopy copy = tintedCopy(key, image, region, toTexel, box, direct, color);
+        shiftX = copy.shiftX, shiftY = copy.shiftY;
+        src = views.whole(*copy.image, use);
+        pixels = {copy.image->data(), copy.image->width(), copy.image->height(),
+                  copy.image->width()};
     }
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
 
     int srcX = box.x0, srcY = box.y0;
     const Image* landedFrom = nullptr;  // the kept picture drawn from, if any
-    pixman_transform_t t;               // destination to texel, when not a plain copy
     if (plainCopy) {
         srcX += static_cast<int>(std::lround(toTexel.tx)) - shiftX;
         srcY += static_cast<int>(std::lround(toTexel.ty)) - shiftY;
     } else {
-        t = toPixman(toTexel);
+        pixman_transform_t t = toPixman(toTexel);
         // Whole texels, in fixed point, so the samples fall where they did.
         t.matrix[0][2] -= shiftX * pixman_fixed_1;
         t.matrix[1][2] -= shiftY * pixman_fixed_1;
@@ -393,8 +445,6 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         }
     }
 
-    // The opacity as pixman reads a solid colour's alpha: the top byte of 16 bits.
-    const auto opacity = static_cast<uint8_t>(colorOf(0, 0, 0, alpha).alpha >> 8);
     pixman_image_t* mask = alpha < 1.0 ? views.solidMask(opacity) : nullptr;
 
     if (pendingClear_) {
@@ -408,14 +458,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                             box == PixelRect{0, 0, target_.width(), target_.height()};
         beforeDraw(box, covers && (landedFrom ? cache.isOpaque(key) : quad.texture->isOpaque()));
     }
-    // A turned picture: only the pixels it reaches, by pixman's arithmetic.
-    const bool turnedOwnPath = direct && !plainCopy && !axisAligned && quad.texture->isLinear() &&
-                               (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD) &&
-                               bilinearAffineFits(t, box, srcX, srcY);
-    if (turnedOwnPath) {
-        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, mask ? opacity : uint8_t{255},
-                                *op == PIXMAN_OP_OVER ? BilinearOp::Over : BilinearOp::Add);
-    } else if (direct && plainCopy && mask && (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD)) {
+    if (direct && plainCopy && mask && (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD)) {
         // An untransformed copy with an opacity (a cross-fade, a fading picture):
         // pixman's pixels, blended row by row in place.
         const SourcePixels from = landedFrom

@@ -2,7 +2,7 @@
 // scales, flips, half-pixel and fractional offsets, pictures cut out of a wider
 // one, pictures of one texel's width, samples falling off every edge, opacities and
 // both blends, and over a seeded sweep of random transforms; four pixels at a time
-// and one at a time.
+// and one at a time; tinted as the texels are read.
 
 #include <gtest/gtest.h>
 #include <pixman.h>
@@ -43,7 +43,24 @@ struct Turn {
     int cutW, cutH;  // the picture: a rectangle cut out of a wider sheet
     uint8_t opacity;
     BilinearOp op;
+    uint32_t tint = 0xffffff;  // 0xRRGGBB
 };
+
+// The picture as a tinted copy holds it: colour channels times the tint's, rounded.
+Image tintedCopy(const Image& image, uint32_t tint) {
+    Image out = image;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const uint32_t p = out.pixel(x, y);
+            auto ch = [p](int shift, uint32_t m) {
+                return ((((p >> shift) & 0xff) * m + 127) / 255) << shift;
+            };
+            out.setPixel(x, y,
+                         (p & 0xff000000u) | ch(16, tint >> 16 & 0xff) | ch(8, tint >> 8 & 0xff) |
+                             ch(0, tint & 0xff));
+        }
+    return out;
+}
 
 void PrintTo(const Turn& c, std::ostream* out) {
     *out << c.name;
@@ -75,6 +92,7 @@ pixman_transform_t toTexel(const Turn& c) {
 void expectSameAsPixman(const Turn& c, uint32_t seed) {
     const int W = 96, H = 80;
     Image sheet = noise(c.cutW + 7, c.cutH + 5, seed);
+    const Image tintedSheet = tintedCopy(sheet, c.tint);
     const int cutX = 3, cutY = 2;
     Image theirs = noise(W, H, seed + 1), ours = theirs;
     pixman_transform_t t = toTexel(c);
@@ -82,8 +100,10 @@ void expectSameAsPixman(const Turn& c, uint32_t seed) {
     const PixelRect box{0, 0, W, H};
     const SourcePixels src{sheet.row(cutY) + cutX, c.cutW, c.cutH, sheet.width()};
 
+    // pixman draws the tinted copy; ours tints as it reads.
     pixman_image_t* s = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, c.cutW, c.cutH, const_cast<uint32_t*>(src.bits), sheet.strideBytes());
+        PIXMAN_a8r8g8b8, c.cutW, c.cutH, const_cast<uint32_t*>(tintedSheet.row(cutY) + cutX),
+        tintedSheet.strideBytes());
     pixman_image_set_transform(s, &t);
     pixman_image_set_filter(s, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(s, PIXMAN_REPEAT_NONE);
@@ -102,7 +122,7 @@ void expectSameAsPixman(const Turn& c, uint32_t seed) {
     for (bool wide : {true, false}) {
         const bool before = useWideBilinear(wide);
         Image drawn = ours;
-        compositeBilinearAffine(drawn, box, src, t, 0, 0, c.opacity, c.op);
+        compositeBilinearAffine(drawn, box, src, t, 0, 0, c.opacity, c.op, c.tint);
         useWideBilinear(before);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
@@ -134,6 +154,10 @@ const Turn kTurns[] = {
     {"far_off", 45, 1, 1, 5000, -3000, 20, 20, 255, BilinearOp::Over},
     {"unturned_scaled", 0, 2, 2, 10.5, 3.25, 30, 30, 255, BilinearOp::Over},
     {"unturned_unscaled_fraction", 0, 1, 1, 10.5, 3.25, 30, 30, 255, BilinearOp::Over},
+    {"tinted", 33, 1.4, 1.4, 40, 5, 30, 30, 255, BilinearOp::Over, 0xfa78c8},
+    {"tinted_particle_additive_faded", 120, 0.1, 0.1, 40, 30, 60, 60, 40, BilinearOp::Add,
+     0x40ff10},
+    {"tinted_off_the_edges", 70, 2.5, 2.5, 90, -20, 40, 40, 255, BilinearOp::Over, 0x000000},
 };
 
 class BilinearAffineTable : public ::testing::TestWithParam<Turn> {};
@@ -160,7 +184,8 @@ TEST(BilinearAffineSweep, RandomTransformsGivePixmansPixels) {
                1 + static_cast<int>(rng() % 70),
                1 + static_cast<int>(rng() % 70),
                static_cast<uint8_t>(rng() % 3 == 0 ? 1 + rng() % 254 : 255),
-               rng() % 4 == 0 ? BilinearOp::Add : BilinearOp::Over};
+               rng() % 4 == 0 ? BilinearOp::Add : BilinearOp::Over,
+               rng() % 3 == 0 ? static_cast<uint32_t>(rng() & 0xffffff) : 0xffffffu};
         expectSameAsPixman(c, static_cast<uint32_t>(i));
     }
 }

@@ -196,6 +196,41 @@ TEST_F(KeptPictureLife, APictureLargerThanTheCacheKeepsIsKeptWhereItLands) {
     EXPECT_EQ(cache.bytes(), frameBytes) << "only the part on the frame is kept";
 }
 
+TEST_F(KeptPictureLife, AScaleThatComesBackLaterMakesNoPictureWhileTwoScalesInTurnAreKept) {
+    ScaledTextureCache& cache = ScaledTextureCache::instance();
+    Image frame(200, 200);
+    auto draw = [&](Sprite* s) {
+        SoftwareRenderer renderer(frame, SoftwareRenderer::flipView(200, 1));
+        s->visit(renderer, Affine::identity(), 1.0);
+    };
+    Sprite* pulsing = Sprite::createWithTexture(Texture2D::create(art(50, 50)));
+    pulsing->retain();
+    pulsing->setPosition(100, 100);
+    // A pulse of eight scales, three times over.
+    for (int frameNo = 0; frameNo < 24; ++frameNo) {
+        pulsing->setScale(1.1 + 0.05 * (frameNo % 8));
+        draw(pulsing);
+    }
+    EXPECT_EQ(cache.pictures(), 0u) << "each scale came back eight draws later";
+
+    // One picture of a sheet drawn at two scales in every frame.
+    Texture2D* sheet = Texture2D::create(art(40, 40));
+    Sprite* big = Sprite::createWithTexture(sheet);
+    Sprite* small = Sprite::createWithTexture(sheet);
+    big->retain();
+    small->retain();
+    big->setScale(1.5), small->setScale(1.25);
+    big->setPosition(60, 60), small->setPosition(140, 140);
+    for (int frameNo = 0; frameNo < 3; ++frameNo) {
+        draw(big);
+        draw(small);
+    }
+    EXPECT_EQ(cache.pictures(), 2u);
+    pulsing->release();
+    big->release();
+    small->release();
+}
+
 TEST_F(KeptPictureLife, ATexturesPicturesGoWithItAndTheBudgetHolds) {
     ScaledTextureCache& cache = ScaledTextureCache::instance();
     Image frame(400, 400);
