@@ -229,7 +229,7 @@ void BM_TurnedPicture(benchmark::State& state) {
     useWideBilinear(before);
     state.SetItemsProcessed(state.iterations() * kSide * kSide * 4);
 }
-BENCHMARK(BM_TurnedPicture)->ArgsProduct({{1, 30}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedPicture)->ArgsProduct({{0, 1, 30}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_TurnedPicturePixman(benchmark::State& state) {
     TurnedDraw draw(static_cast<double>(state.range(0)));
@@ -249,7 +249,7 @@ void BM_TurnedPicturePixman(benchmark::State& state) {
     pixman_image_unref(src);
     state.SetItemsProcessed(state.iterations() * kSide * kSide * 4);
 }
-BENCHMARK(BM_TurnedPicturePixman)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedPicturePixman)->Arg(0)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 // A full iPad frame copied untransformed at the opacity of the argument (255: no mask),
 // as a cross-fade draws each scene's picture: the renderer's own blend, eight pixels

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -213,6 +214,32 @@ __attribute__((target("avx2"))) inline __m256i mulUn8x16(__m256i x, __m256i a) {
                               _mm256_set1_epi16(0x101));
 }
 
+// Four samples (pixels 0, 1 | 2, 3 on 16-bit channels) faded by the opacity and
+// blended onto the four pixels at d.
+__attribute__((target("avx2"))) inline void blendFour(uint32_t* d, __m256i sample, uint8_t opacity,
+                                                      BilinearOp op) {
+    if (opacity != 255) sample = mulUn8x16(sample, _mm256_set1_epi16(opacity));
+    // Four clear samples leave the pixels as they are; four opaque ones over them
+    // replace them (the inside and outside of most pictures).
+    const __m128i pixels =
+        _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(sample, sample), 0x08));
+    if (_mm_testz_si128(pixels, pixels)) return;
+    if (op == BilinearOp::Over &&
+        _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(pixels, _mm_set1_epi32(0x00ffffff)),
+                                          _mm_set1_epi32(-1))) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), pixels);
+        return;
+    }
+    __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+    if (op == BilinearOp::Over) {
+        const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sample, 0xff), 0xff);
+        dst = mulUn8x16(dst, _mm256_xor_si256(alpha, _mm256_set1_epi16(0xff)));
+    }
+    const __m256i out = _mm256_packus_epi16(_mm256_adds_epu16(sample, dst), dst);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                     _mm256_castsi256_si128(_mm256_permute4x64_epi64(out, 0x08)));
+}
+
 // The texel pairs (left, right) at four offsets from `row`, as 64 bits apiece.
 __attribute__((target("avx2"))) inline __m256i texelPairs(const uint32_t* row, __m128i at) {
     auto pair = [row](int32_t k) {
@@ -249,7 +276,6 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
     const __m256i evenPixels = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
     const __m256i oddPixels = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
     const __m256i lowBytes = _mm256_set1_epi16(0xff);
-    const __m256i fade = _mm256_set1_epi16(opacity);
     const __m128i seven = _mm_set1_epi32(0x7f), full = _mm_set1_epi32(128);
     const __m128i most = _mm_set1_epi32(127);
     const __m128i stride = _mm_set1_epi32(static_cast<int32_t>(src.stride));
@@ -289,20 +315,132 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
                                                 _mm256_permutevar8x32_epi32(down, oddPixels)),
                               14);
         // Pixels 0, 1 | 2, 3 on 16-bit channels.
-        __m256i sample = _mm256_packs_epi32(even, odd);
-        if (opacity != 255) sample = mulUn8x16(sample, fade);
-        uint32_t* d = s.d + i;
-        __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
-        if (op == BilinearOp::Over) {
-            const __m256i alpha =
-                _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sample, 0xff), 0xff);
-            dst = mulUn8x16(dst, _mm256_xor_si256(alpha, lowBytes));
-        }
-        const __m256i out = _mm256_packus_epi16(_mm256_adds_epu16(sample, dst), dst);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
-                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(out, 0x08)));
+        blendFour(s.d + i, _mm256_packs_epi32(even, odd), opacity, op);
     }
     for (; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
+}
+
+// Memory kept between draws for the scaled path: a row's texels blended down, and
+// each column's texel and weights.
+struct ScaledScratch {
+    std::vector<uint16_t> down;  // four channels per texel column
+    std::vector<int32_t> column, across;
+};
+ScaledScratch& scaledScratch() {
+    static thread_local ScaledScratch scratch;
+    return scratch;
+}
+
+// A picture scaled without a turn, row by row: the two texel rows blended down once
+// for every column the row reads (16-bit, exact), then each pixel across from its
+// column pair; the columns and their weights are the same on every row. Rows whose
+// samples leave the picture, and the columns at its edges, go pixel by pixel.
+__attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const PixelRect& box,
+                                                           const SourcePixels& src,
+                                                           const pixman_transform& t, int srcX,
+                                                           int srcY, uint8_t opacity,
+                                                           BilinearOp op) {
+    const int64_t ux = t.matrix[0][0];
+    const int64_t lowX = -kHalf, highX = int64_t{src.width} * pixman_fixed_1 + kHalf;
+    const int64_t lowY = -kHalf, highY = int64_t{src.height} * pixman_fixed_1 + kHalf;
+    ScaledScratch& scratch = scaledScratch();
+    bool columnsReady = false;
+    int64_t columnsX = 0, inLo = 0, inHi = 0;
+    int32_t firstColumn = 0;
+    const __m256i wordPairs =
+        _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10,
+                         11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i evenPixels = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
+    const __m256i oddPixels = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+    for (int row = 0; row < box.height(); ++row) {
+        pixman_vector_t v{{pixman_int_to_fixed(srcX) + kHalf,
+                           pixman_int_to_fixed(srcY + row) + kHalf, pixman_fixed_1}};
+        if (!pixman_transform_point_3d(&t, &v)) continue;
+        const int64_t x0 = v.vector[0], y0 = v.vector[1];
+        int64_t lo = 0, hi = box.width();
+        keepWhereInside(x0, ux, lowX, highX, lo, hi);
+        keepWhereInside(y0, 0, lowY, highY, lo, hi);
+        if (lo >= hi) continue;
+        const Span span{target.row(box.y0 + row) + box.x0, lo, hi, x0 - kHalf, y0 - kHalf, ux, 0};
+        const int32_t y = static_cast<int32_t>(span.y);
+        const int ty = y >> 16;
+        if (ty < 0 || ty > src.height - 2 || src.width < 2) {
+            drawSpan(span, src, opacity, op);
+            continue;
+        }
+        if (!columnsReady || columnsX != span.x) {
+            // The pixels whose column pair lies inside, their columns and weights.
+            inLo = lo, inHi = hi;
+            keepWhereInside(span.x, ux, 0, int64_t{src.width - 1} << 16, inLo, inHi);
+            if (inLo >= inHi) inLo = inHi = lo;
+            const int64_t n = inHi - inLo;
+            scratch.column.resize(static_cast<size_t>(n) + 4);
+            scratch.across.resize(static_cast<size_t>(n) + 4);
+            int32_t lowest = src.width, highest = 0;
+            for (int64_t i = inLo; i < inHi; ++i) {
+                const auto x = static_cast<int32_t>(span.x + i * ux);
+                const int32_t a = (x >> 9) & 0x7f;
+                scratch.column[static_cast<size_t>(i - inLo)] = x >> 16;
+                scratch.across[static_cast<size_t>(i - inLo)] = (a << 16) | (128 - a);
+                lowest = std::min(lowest, x >> 16), highest = std::max(highest, x >> 16);
+            }
+            firstColumn = lowest;
+            for (int64_t k = 0; k < n; ++k) scratch.column[static_cast<size_t>(k)] -= lowest;
+            // Two texels more than read, and room for four columns at a time.
+            scratch.down.resize(static_cast<size_t>(std::max(highest - lowest + 2, 0) + 4) * 4);
+            columnsX = span.x;
+            columnsReady = true;
+        }
+        for (int64_t i = lo; i < inLo; ++i) drawPixel(span, i, src, opacity, op);
+        const int64_t n = inHi - inLo;
+        if (n > 0) {
+            // Down: every column the row reads, four at a time.
+            const uint32_t b = static_cast<uint32_t>(y >> 9) & 0x7f;
+            const __m256i wTop = _mm256_set1_epi16(static_cast<int16_t>(128 - b));
+            const __m256i wBottom = _mm256_set1_epi16(static_cast<int16_t>(b));
+            const uint32_t* top = src.bits + static_cast<ptrdiff_t>(ty) * src.stride + firstColumn;
+            const uint32_t* bottom = top + src.stride;
+            const int columns = static_cast<int>(scratch.down.size() / 4) - 4;
+            uint16_t* down = scratch.down.data();
+            int c = 0;
+            for (; c + 4 <= columns; c += 4) {
+                const __m256i up = _mm256_cvtepu8_epi16(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + c)));
+                const __m256i lower = _mm256_cvtepu8_epi16(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + c)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(down + 4 * c),
+                                    _mm256_add_epi16(_mm256_mullo_epi16(up, wTop),
+                                                     _mm256_mullo_epi16(lower, wBottom)));
+            }
+            for (; c < columns; ++c)
+                for (int ch = 0; ch < 4; ++ch)
+                    down[4 * c + ch] =
+                        static_cast<uint16_t>(((top[c] >> (8 * ch)) & 0xff) * (128 - b) +
+                                              ((bottom[c] >> (8 * ch)) & 0xff) * b);
+            // Across: four pixels at a time from their column pairs.
+            const int32_t* column = scratch.column.data();
+            const int32_t* across = scratch.across.data();
+            auto pairAt = [down](int32_t k) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + 4 * k));
+            };
+            int64_t k = 0;
+            for (; k + 4 <= n; k += 4) {
+                const __m256i weights = _mm256_castsi128_si256(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(across + k)));
+                const __m256i even = _mm256_shuffle_epi8(
+                    _mm256_set_m128i(pairAt(column[k + 2]), pairAt(column[k])), wordPairs);
+                const __m256i odd = _mm256_shuffle_epi8(
+                    _mm256_set_m128i(pairAt(column[k + 3]), pairAt(column[k + 1])), wordPairs);
+                const __m256i sumEven = _mm256_srli_epi32(
+                    _mm256_madd_epi16(even, _mm256_permutevar8x32_epi32(weights, evenPixels)), 14);
+                const __m256i sumOdd = _mm256_srli_epi32(
+                    _mm256_madd_epi16(odd, _mm256_permutevar8x32_epi32(weights, oddPixels)), 14);
+                blendFour(span.d + inLo + k, _mm256_packs_epi32(sumEven, sumOdd), opacity, op);
+            }
+            for (; k < n; ++k) drawPixel(span, inLo + k, src, opacity, op);
+        }
+        for (int64_t i = std::max(inHi, lo); i < hi; ++i) drawPixel(span, i, src, opacity, op);
+    }
 }
 #endif
 
@@ -315,6 +453,14 @@ bool useWideBilinear(bool wide) {
     return before;
 #else
     (void)wide;
+    return false;
+#endif
+}
+
+bool wideBilinearDrawing() {
+#if defined(MAKEOVER_WIDE_BILINEAR)
+    return wideDrawing();
+#else
     return false;
 #endif
 }
@@ -348,6 +494,13 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
                              const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
                              BilinearOp op, uint32_t tint) {
     if (box.empty() || src.width <= 0 || src.height <= 0 || opacity == 0) return;
+#if defined(MAKEOVER_WIDE_BILINEAR)
+    if (wideDrawing() && t.matrix[0][1] == 0 && t.matrix[1][0] == 0 &&
+        (tint & 0xffffff) == 0xffffff) {
+        drawScaledFourAtATime(target, box, src, t, srcX, srcY, opacity, op);
+        return;
+    }
+#endif
     const int64_t ux = t.matrix[0][0], uy = t.matrix[1][0];
     // A sample reaches the picture when its top-left texel lies in [-1, size - 1].
     const int64_t lowX = -kHalf, highX = int64_t{src.width} * pixman_fixed_1 + kHalf;

@@ -47,6 +47,9 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
 // Draws four pixels at a time where the processor can (the default), or one at a
 // time; returns the choice before. The pixels are the same either way.
 bool useWideBilinear(bool wide);
+// Whether pixels are drawn four at a time: then a picture scaled without a turn is drawn
+// faster here than by pixman too.
+bool wideBilinearDrawing();
 
 // One bilinear sample at 16.16 source coordinates (x, y), texels outside reading as
 // clear: the reference the drawing follows.

@@ -400,11 +400,12 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
 
     int srcX = box.x0, srcY = box.y0;
     const Image* landedFrom = nullptr;  // the kept picture drawn from, if any
+    pixman_transform_t t{};             // destination to texel, when transformed
     if (plainCopy) {
         srcX += static_cast<int>(std::lround(toTexel.tx)) - shiftX;
         srcY += static_cast<int>(std::lround(toTexel.ty)) - shiftY;
     } else {
-        pixman_transform_t t = toPixman(toTexel);
+        t = toPixman(toTexel);
         // Whole texels, in fixed point, so the samples fall where they did.
         t.matrix[0][2] -= shiftX * pixman_fixed_1;
         t.matrix[1][2] -= shiftY * pixman_fixed_1;
@@ -443,6 +444,17 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                 plainCopy = true;
             }
         }
+    }
+
+    // Scaled without a turn and not kept: row by row with pixman's arithmetic, where
+    // that is faster than pixman.
+    if (!plainCopy && direct && quad.texture->isLinear() && wideBilinearDrawing() &&
+        (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD) && bilinearAffineFits(t, box, srcX, srcY)) {
+        if (pendingClear_) beforeDraw(box, false);
+        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, opacity,
+                                *op == PIXMAN_OP_OVER ? BilinearOp::Over : BilinearOp::Add);
+        damaged(box);
+        return;
     }
 
     pixman_image_t* mask = alpha < 1.0 ? views.solidMask(opacity) : nullptr;

@@ -154,6 +154,12 @@ const Turn kTurns[] = {
     {"far_off", 45, 1, 1, 5000, -3000, 20, 20, 255, BilinearOp::Over},
     {"unturned_scaled", 0, 2, 2, 10.5, 3.25, 30, 30, 255, BilinearOp::Over},
     {"unturned_unscaled_fraction", 0, 1, 1, 10.5, 3.25, 30, 30, 255, BilinearOp::Over},
+    {"scaled_down_uneven", 0, 0.37, 0.8, 12.3, 7.9, 70, 50, 255, BilinearOp::Over},
+    {"scaled_flipped", 0, -1.6, 1.3, 90.5, 4.5, 40, 40, 200, BilinearOp::Over},
+    {"scaled_upside_down_additive", 180, 2.2, 2.2, 80, 70, 30, 25, 255, BilinearOp::Add},
+    {"scaled_one_texel_wide", 0, 5, 2, 30, 10, 1, 30, 255, BilinearOp::Over},
+    {"scaled_two_texels", 0, 20, 20, 10, 10, 2, 2, 255, BilinearOp::Over},
+    {"scaled_off_every_edge", 0, 3, 3, -40, -35, 60, 50, 90, BilinearOp::Over},
     {"tinted", 33, 1.4, 1.4, 40, 5, 30, 30, 255, BilinearOp::Over, 0xfa78c8},
     {"tinted_particle_additive_faded", 120, 0.1, 0.1, 40, 30, 60, 60, 40, BilinearOp::Add,
      0x40ff10},
@@ -187,6 +193,26 @@ TEST(BilinearAffineSweep, RandomTransformsGivePixmansPixels) {
                rng() % 4 == 0 ? BilinearOp::Add : BilinearOp::Over,
                rng() % 3 == 0 ? static_cast<uint32_t>(rng() & 0xffffff) : 0xffffffu};
         expectSameAsPixman(c, static_cast<uint32_t>(i));
+    }
+}
+
+TEST(BilinearAffineSweep, RandomScalesWithoutATurnGivePixmansPixels) {
+    std::mt19937 rng(77);
+    auto uniform = [&rng](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng);
+    };
+    for (int i = 0; i < 300 && !::testing::Test::HasFailure(); ++i) {
+        Turn c{"scaled_" + std::to_string(i),
+               rng() % 4 == 0 ? 180.0 : 0.0,
+               uniform(0.15, 4) * (rng() % 4 == 0 ? -1 : 1),
+               uniform(0.15, 4),
+               uniform(-40, 120),
+               uniform(-40, 110),
+               1 + static_cast<int>(rng() % 90),
+               1 + static_cast<int>(rng() % 70),
+               static_cast<uint8_t>(rng() % 3 == 0 ? 1 + rng() % 254 : 255),
+               rng() % 4 == 0 ? BilinearOp::Add : BilinearOp::Over};
+        expectSameAsPixman(c, static_cast<uint32_t>(1000 + i));
     }
 }
 
