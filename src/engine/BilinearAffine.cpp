@@ -424,6 +424,22 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
                 return _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + 4 * k));
             };
             int64_t k = 0;
+            if (ux == pixman_fixed_1) {
+                // Unscaled at a fraction of a texel (a sliding picture): the same weights
+                // for every pixel, and the column pairs side by side.
+                const __m256i weights = _mm256_set1_epi32(across[0]);
+                for (; k + 4 <= n; k += 4) {
+                    const uint16_t* at = down + 4 * (column[0] + k);
+                    const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+                    const __m256i right =
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 4));
+                    const __m256i sumEven = _mm256_srli_epi32(
+                        _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), weights), 14);
+                    const __m256i sumOdd = _mm256_srli_epi32(
+                        _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), weights), 14);
+                    blendFour(span.d + inLo + k, _mm256_packs_epi32(sumEven, sumOdd), opacity, op);
+                }
+            }
             for (; k + 4 <= n; k += 4) {
                 const __m256i weights = _mm256_castsi128_si256(
                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(across + k)));
