@@ -1,7 +1,8 @@
 // Pixels: a full iPad frame of 50 sprites of 256 px against pixman compositing the
 // same pictures directly, and against the untransformed floor; one turned picture drawn
-// by the renderer's own path and by pixman; the transparent share after a stroke
-// against a plain scan of every pixel; one stroke of 100 points.
+// by the renderer's own path and by pixman; a faded full-frame copy, ours and pixman's;
+// the transparent share after a stroke against a plain scan of every pixel; one stroke
+// of 100 points.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/BilinearAffine.h"
+#include "engine/FadedCopy.h"
 #include "engine/Node.h"
 #include "engine/RenderTexture.h"
 #include "engine/SoftwareRenderer.h"
@@ -248,6 +250,63 @@ void BM_TurnedPicturePixman(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSide * kSide * 4);
 }
 BENCHMARK(BM_TurnedPicturePixman)->Arg(0)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// A full iPad frame copied untransformed at the opacity of the argument (255: no mask),
+// as a cross-fade draws each scene's picture: the renderer's own blend, eight pixels
+// at a time and four at a time, against pixman's composite through a solid mask.
+const Image& frameSizedPicture() {
+    static const Image image = [] {
+        Image out(kFrameW, kFrameH);
+        for (int y = 0; y < kFrameH; ++y)
+            for (int x = 0; x < kFrameW; ++x)
+                out.setPixel(x, y,
+                             premultipliedPixel(x & 0xff, y & 0xff, 90, (x + y) % 3 ? 255 : 160));
+        return out;
+    }();
+    return image;
+}
+
+void BM_FadedFrameCopy(benchmark::State& state) {
+    const auto opacity = static_cast<uint8_t>(state.range(0));
+    const bool before = useWideFadedCopy(state.range(1) != 0);
+    const Image& art = frameSizedPicture();
+    const SourcePixels src{art.data(), art.width(), art.height(), art.width()};
+    Image frame(kFrameW, kFrameH);
+    frame.fill(0xff203040u);
+    for (auto _ : state) {
+        compositeFadedCopy(frame, {0, 0, kFrameW, kFrameH}, src, 0, 0, opacity, FadedBlend::Over);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    useWideFadedCopy(before);
+    state.SetItemsProcessed(state.iterations() * kFrameW * kFrameH);
+}
+BENCHMARK(BM_FadedFrameCopy)->ArgsProduct({{128, 255}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+void BM_FadedFrameCopyPixman(benchmark::State& state) {
+    uint32_t maskBits = static_cast<uint32_t>(state.range(0));
+    Image& art = const_cast<Image&>(frameSizedPicture());
+    pixman_image_t* src =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kFrameW, kFrameH, art.data(), art.strideBytes());
+    pixman_image_t* mask = nullptr;
+    if (maskBits < 255) {
+        mask = pixman_image_create_bits(PIXMAN_a8, 1, 1, &maskBits, 4);
+        pixman_image_set_repeat(mask, PIXMAN_REPEAT_NORMAL);
+    }
+    Image frame(kFrameW, kFrameH);
+    frame.fill(0xff203040u);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kFrameW, kFrameH, frame.data(),
+                                                   frame.strideBytes());
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, 0, 0, kFrameW,
+                                 kFrameH);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    pixman_image_unref(dst);
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(src);
+    state.SetItemsProcessed(state.iterations() * kFrameW * kFrameH);
+}
+BENCHMARK(BM_FadedFrameCopyPixman)->Arg(128)->Arg(255)->Unit(benchmark::kMicrosecond);
 
 // A scratch texture of a face layer's size, painted by one short stroke each round.
 struct ScratchSetup {

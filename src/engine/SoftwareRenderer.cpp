@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/BilinearAffine.h"
+#include "engine/FadedCopy.h"
 #include "engine/PixmanBlend.h"
 #include "engine/PixmanViews.h"
 #include "engine/ScaledTextureCache.h"
@@ -424,15 +425,15 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
             whole = box;
         if (op && axisAligned && landedKey(key, t, whole, quad.texture->isLinear())) {
             const Image* landed = cache.find(key, [&](Image& out) {
-                out = Image(whole.width(), whole.height());
+                out = Image::uninitialized(whole.width(), whole.height());
                 pixman_transform_t rebased = t;
                 rebased.matrix[0][2] = key.x0;
                 rebased.matrix[1][2] = key.y0;
                 pixman_image_set_transform(src, &rebased);
-                // OVER onto a clear picture is the source itself, by the same path the
-                // direct draw takes.
+                // SRC writes every pixel of the box, clear where no texel reaches: what
+                // OVER onto a cleared picture gives, without clearing it first.
                 pixman_image_t* to = wrapWhole(out);
-                pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, to, 0, 0, 0, 0, 0, 0,
+                pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, to, 0, 0, 0, 0, 0, 0,
                                          whole.width(), whole.height());
                 pixman_image_unref(to);
             });
@@ -469,7 +470,16 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                             box == PixelRect{0, 0, target_.width(), target_.height()};
         beforeDraw(box, covers && (landedFrom ? cache.isOpaque(key) : quad.texture->isOpaque()));
     }
-    if (direct) {
+    if (direct && plainCopy && mask && (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD)) {
+        // An untransformed copy with an opacity (a cross-fade, a fading picture):
+        // pixman's pixels, blended row by row in place.
+        const SourcePixels from = landedFrom
+                                      ? SourcePixels{landedFrom->data(), landedFrom->width(),
+                                                     landedFrom->height(), landedFrom->width()}
+                                      : pixels;
+        compositeFadedCopy(target_, box, from, srcX, srcY, opacity,
+                           *op == PIXMAN_OP_OVER ? FadedBlend::Over : FadedBlend::Add);
+    } else if (direct) {
         pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
                                  box.width(), box.height());
     } else {
