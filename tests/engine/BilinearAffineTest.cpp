@@ -12,29 +12,13 @@
 #include <random>
 #include <string>
 
-#include "../common/TestNames.h"
+#include "PixelNoise.h"
 #include "engine/BilinearAffine.h"
 #include "engine/Image.h"
 
 using namespace engine;
 
 namespace {
-
-// Premultiplied pixels with clear, opaque and in-between texels.
-Image noise(int w, int h, uint32_t seed) {
-    std::mt19937 rng(seed);
-    Image image(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int kind = static_cast<int>(rng() % 4);
-            int a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<int>(rng() % 256);
-            image.setPixel(
-                x, y,
-                premultipliedPixel(static_cast<int>(rng() % 256), static_cast<int>(rng() % 256),
-                                   static_cast<int>(rng() % 256), a));
-        }
-    return image;
-}
 
 struct Turn {
     std::string name;
@@ -91,10 +75,10 @@ pixman_transform_t toTexel(const Turn& c) {
 // that differs.
 void expectSameAsPixman(const Turn& c, uint32_t seed) {
     const int W = 96, H = 80;
-    Image sheet = noise(c.cutW + 7, c.cutH + 5, seed);
+    Image sheet = noisyPicture(c.cutW + 7, c.cutH + 5, seed);
     const Image tintedSheet = tintedCopy(sheet, c.tint);
     const int cutX = 3, cutY = 2;
-    Image theirs = noise(W, H, seed + 1), ours = theirs;
+    Image theirs = noisyPicture(W, H, seed + 1), ours = theirs;
     pixman_transform_t t = toTexel(c);
     // The box: where the picture may land, clipped to the frame, as the renderer asks.
     const PixelRect box{0, 0, W, H};
