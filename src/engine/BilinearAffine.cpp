@@ -6,14 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// Four pixels at a time on processors that have AVX2, chosen when the program runs.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define MAKEOVER_WIDE_BILINEAR 1
-#include <immintrin.h>
-#endif
+#include "engine/CombinerMath.h"
 
 namespace engine {
 
@@ -22,12 +15,6 @@ namespace {
 constexpr int32_t kHalf = pixman_fixed_1 / 2;
 // Coordinates are kept well inside 32 bits, so a row's running sums never wrap.
 constexpr int64_t kCoordinateLimit = int64_t{1} << 30;
-
-// x * a / 255 rounded, as pixman's combiners multiply 8-bit channels.
-inline uint32_t mulUn8(uint32_t x, uint32_t a) {
-    uint32_t t = x * a + 0x80;
-    return ((t >> 8) + t) >> 8;
-}
 
 inline uint32_t scalePixel(uint32_t p, uint32_t a) {
     return mulUn8(p & 0xff, a) | mulUn8((p >> 8) & 0xff, a) << 8 |
@@ -103,12 +90,6 @@ inline void blendOne(uint32_t* d, uint32_t s, uint8_t opacity, BilinearOp op) {
 }
 
 #if defined(__SSE2__)
-// x * a / 255 rounded in each 16-bit lane, the same as mulUn8.
-inline __m128i mulUn8x8(__m128i x, __m128i a) {
-    return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)),
-                           _mm_set1_epi16(0x101));
-}
-
 // The sample of four texels inside, blended onto *d; channels in 16-bit lanes.
 inline void sampleInsideOnto(uint32_t* d, const uint32_t* top, const uint32_t* bottom, uint32_t a,
                              uint32_t b, uint8_t opacity, BilinearOp op) {
@@ -199,19 +180,13 @@ void drawSpanTinted(const Span& s, const SourcePixels& src, uint8_t opacity, Bil
     }
 }
 
-#if defined(MAKEOVER_WIDE_BILINEAR)
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
 bool& wideDrawingChoice() {
-    static bool wide = __builtin_cpu_supports("avx2");
+    static bool wide = processorHasAvx2();
     return wide;
 }
 bool wideDrawing() {
     return wideDrawingChoice();
-}
-
-// x * a / 255 rounded in each 16-bit lane, the same as mulUn8.
-__attribute__((target("avx2"))) inline __m256i mulUn8x16(__m256i x, __m256i a) {
-    return _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80)),
-                              _mm256_set1_epi16(0x101));
 }
 
 // Four samples (pixels 0, 1 | 2, 3 on 16-bit channels) faded by the opacity and
@@ -478,9 +453,9 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
 }  // namespace
 
 bool useWideBilinear(bool wide) {
-#if defined(MAKEOVER_WIDE_BILINEAR)
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
     const bool before = wideDrawingChoice();
-    wideDrawingChoice() = wide && __builtin_cpu_supports("avx2");
+    wideDrawingChoice() = wide && processorHasAvx2();
     return before;
 #else
     (void)wide;
@@ -489,7 +464,7 @@ bool useWideBilinear(bool wide) {
 }
 
 bool wideBilinearDrawing() {
-#if defined(MAKEOVER_WIDE_BILINEAR)
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
     return wideDrawing();
 #else
     return false;
@@ -525,7 +500,7 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
                              const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
                              BilinearOp op, uint32_t tint) {
     if (box.empty() || src.width <= 0 || src.height <= 0 || opacity == 0) return;
-#if defined(MAKEOVER_WIDE_BILINEAR)
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
     if (wideDrawing() && t.matrix[0][1] == 0 && t.matrix[1][0] == 0 &&
         (tint & 0xffffff) == 0xffffff) {
         drawScaledFourAtATime(target, box, src, t, srcX, srcY, opacity, op);
@@ -550,7 +525,7 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
             drawSpanTinted(span, src, opacity, op, tint);
             continue;
         }
-#if defined(MAKEOVER_WIDE_BILINEAR)
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
         if (wideDrawing()) {
             drawSpanFourAtATime(span, src, opacity, op);
             continue;

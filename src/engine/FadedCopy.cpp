@@ -3,24 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// Eight pixels at a time on processors that have AVX2, chosen when the program runs.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define MAKEOVER_WIDE_FADED_COPY 1
-#include <immintrin.h>
-#endif
+#include "engine/CombinerMath.h"
 
 namespace engine {
 
 namespace {
-
-// x * a / 255 rounded, as pixman's combiners multiply 8-bit channels.
-inline uint32_t mulUn8(uint32_t x, uint32_t a) {
-    uint32_t t = x * a + 0x80;
-    return ((t >> 8) + t) >> 8;
-}
 
 // One pixel: the source IN the opacity, then OVER or ADD onto *d.
 inline void blendOne(uint32_t* d, uint32_t s, uint32_t opacity, FadedBlend op) {
@@ -41,12 +28,6 @@ void blendRowOneByOne(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, F
 }
 
 #if defined(__SSE2__)
-// x * a / 255 rounded in each 16-bit lane, the same as mulUn8.
-inline __m128i mulUn8x8(__m128i x, __m128i a) {
-    return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)),
-                           _mm_set1_epi16(0x101));
-}
-
 // Two pixels on 16-bit channels: the faded source OVER or ADD the destination.
 inline __m128i blendTwo(__m128i s, __m128i d, __m128i fade, bool faded, FadedBlend op) {
     if (faded) s = mulUn8x8(s, fade);
@@ -87,16 +68,10 @@ void blendRowFourAtATime(uint32_t* d, const uint32_t* s, int n, uint32_t opacity
 }
 #endif
 
-#if defined(MAKEOVER_WIDE_FADED_COPY)
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
 bool& wideChoice() {
-    static bool wide = __builtin_cpu_supports("avx2");
+    static bool wide = processorHasAvx2();
     return wide;
-}
-
-// x * a / 255 rounded in each 16-bit lane, the same as mulUn8.
-__attribute__((target("avx2"))) inline __m256i mulUn8x16(__m256i x, __m256i a) {
-    return _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80)),
-                              _mm256_set1_epi16(0x101));
 }
 
 // Four pixels on 16-bit channels: the faded source OVER or ADD the destination.
@@ -141,9 +116,9 @@ __attribute__((target("avx2"))) void blendRowEightAtATime(uint32_t* d, const uin
 }  // namespace
 
 bool useWideFadedCopy(bool wide) {
-#if defined(MAKEOVER_WIDE_FADED_COPY)
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
     const bool before = wideChoice();
-    wideChoice() = wide && __builtin_cpu_supports("avx2");
+    wideChoice() = wide && processorHasAvx2();
     return before;
 #else
     (void)wide;
@@ -171,7 +146,7 @@ void compositeFadedCopy(Image& target, const PixelRect& box, const SourcePixels&
         uint32_t* d = target.row(y) + area.x0;
         const uint32_t* s = src.bits + static_cast<ptrdiff_t>(srcY + (y - box.y0)) * src.stride +
                             (srcX + (area.x0 - box.x0));
-#if defined(MAKEOVER_WIDE_FADED_COPY)
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
         if (wideChoice()) {
             blendRowEightAtATime(d, s, n, opacity, op);
             continue;
