@@ -220,10 +220,10 @@ void BM_TurnedPicture(benchmark::State& state) {
     TurnedDraw draw(static_cast<double>(state.range(0)));
     const bool before = useWideBilinear(state.range(1) != 0);
     const Image& art = picture()->image();
-    const SourcePixels src{art.data(), art.width(), art.height(), art.width()};
+    const SourcePixels src = pixelsOf(art);
     for (auto _ : state) {
         compositeBilinearAffine(draw.frame, draw.box, src, draw.t, draw.box.x0, draw.box.y0, 255,
-                                BilinearOp::Over);
+                                CombineOp::Over);
         benchmark::DoNotOptimize(draw.frame.data());
     }
     useWideBilinear(before);
@@ -270,11 +270,11 @@ void BM_FadedFrameCopy(benchmark::State& state) {
     const auto opacity = static_cast<uint8_t>(state.range(0));
     const bool before = useWideFadedCopy(state.range(1) != 0);
     const Image& art = frameSizedPicture();
-    const SourcePixels src{art.data(), art.width(), art.height(), art.width()};
+    const SourcePixels src = pixelsOf(art);
     Image frame(kFrameW, kFrameH);
     frame.fill(0xff203040u);
     for (auto _ : state) {
-        compositeFadedCopy(frame, {0, 0, kFrameW, kFrameH}, src, 0, 0, opacity, FadedBlend::Over);
+        compositeFadedCopy(frame, {0, 0, kFrameW, kFrameH}, src, 0, 0, opacity, CombineOp::Over);
         benchmark::DoNotOptimize(frame.data());
     }
     useWideFadedCopy(before);

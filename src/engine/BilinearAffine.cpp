@@ -16,20 +16,6 @@ constexpr int32_t kHalf = pixman_fixed_1 / 2;
 // Coordinates are kept well inside 32 bits, so a row's running sums never wrap.
 constexpr int64_t kCoordinateLimit = int64_t{1} << 30;
 
-inline uint32_t scalePixel(uint32_t p, uint32_t a) {
-    return mulUn8(p & 0xff, a) | mulUn8((p >> 8) & 0xff, a) << 8 |
-           mulUn8((p >> 16) & 0xff, a) << 16 | mulUn8(p >> 24, a) << 24;
-}
-
-inline uint32_t addSaturated(uint32_t a, uint32_t b) {
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t v = ((a >> shift) & 0xff) + ((b >> shift) & 0xff);
-        out |= std::min(v, 255u) << shift;
-    }
-    return out;
-}
-
 // The four texels at weights a (across) and b (down), each 0..127: the truncated
 // sum with weights (128 - a, a) x (128 - b, b), per channel.
 inline uint32_t interpolate(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t a,
@@ -77,22 +63,10 @@ void keepWhereInside(int64_t start, int64_t step, int64_t low, int64_t high, int
     hi = std::min(hi, end);
 }
 
-// A sample blended onto *d.
-inline void blendOne(uint32_t* d, uint32_t s, uint8_t opacity, BilinearOp op) {
-    if (opacity != 255) s = scalePixel(s, opacity);
-    if (s == 0) return;
-    if (op == BilinearOp::Add) {
-        *d = addSaturated(*d, s);
-        return;
-    }
-    const uint32_t ia = 255 - (s >> 24);
-    *d = ia == 0 ? s : addSaturated(scalePixel(*d, ia), s);
-}
-
 #if defined(__SSE2__)
 // The sample of four texels inside, blended onto *d; channels in 16-bit lanes.
 inline void sampleInsideOnto(uint32_t* d, const uint32_t* top, const uint32_t* bottom, uint32_t a,
-                             uint32_t b, uint8_t opacity, BilinearOp op) {
+                             uint32_t b, uint8_t opacity, CombineOp op) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i t =
         _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
@@ -111,19 +85,18 @@ inline void sampleInsideOnto(uint32_t* d, const uint32_t* top, const uint32_t* b
     // A clear sample leaves the pixel as it is; an opaque one over it replaces it.
     const auto pixel = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(s, zero)));
     if (pixel == 0) return;
-    const uint32_t sa = pixel >> 24;
-    if (op == BilinearOp::Over && sa == 255) {
+    if (op == CombineOp::Over && pixel >> 24 == 255) {
         *d = pixel;
         return;
     }
-    __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*d)), zero);
-    if (op == BilinearOp::Over) dst = mulUn8x8(dst, _mm_set1_epi16(static_cast<int16_t>(255 - sa)));
-    *d = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_adds_epu16(s, dst), zero)));
+    const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*d)), zero);
+    *d =
+        static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(combineLanes8(s, dst, op), zero)));
 }
 #else
 inline void sampleInsideOnto(uint32_t* d, const uint32_t* top, const uint32_t* bottom, uint32_t a,
-                             uint32_t b, uint8_t opacity, BilinearOp op) {
-    blendOne(d, interpolate(top[0], top[1], bottom[0], bottom[1], a, b), opacity, op);
+                             uint32_t b, uint8_t opacity, CombineOp op) {
+    combineOne(d, interpolate(top[0], top[1], bottom[0], bottom[1], a, b), opacity, op);
 }
 #endif
 
@@ -136,7 +109,7 @@ struct Span {
 };
 
 inline void drawPixel(const Span& s, int64_t i, const SourcePixels& src, uint8_t opacity,
-                      BilinearOp op) {
+                      CombineOp op) {
     const auto x = static_cast<int32_t>(s.x + i * s.ux);
     const auto y = static_cast<int32_t>(s.y + i * s.uy);
     const int tx = x >> 16, ty = y >> 16;
@@ -146,33 +119,27 @@ inline void drawPixel(const Span& s, int64_t i, const SourcePixels& src, uint8_t
         sampleInsideOnto(s.d + i, top, top + src.stride, static_cast<uint32_t>(x >> 9) & 0x7f,
                          static_cast<uint32_t>(y >> 9) & 0x7f, opacity, op);
     } else {
-        blendOne(s.d + i, bilinearSample(src, x + kHalf, y + kHalf), opacity, op);
+        combineOne(s.d + i, bilinearSample(src, x + kHalf, y + kHalf), opacity, op);
     }
 }
 
-void drawSpan(const Span& s, const SourcePixels& src, uint8_t opacity, BilinearOp op) {
+void drawSpan(const Span& s, const SourcePixels& src, uint8_t opacity, CombineOp op) {
     for (int64_t i = s.lo; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
-}
-
-// A texel with its colour channels multiplied by the tint's (0..255), rounded.
-inline uint32_t tinted(uint32_t p, uint32_t r, uint32_t g, uint32_t b) {
-    const uint32_t R = (((p >> 16) & 0xff) * r + 127) / 255;
-    const uint32_t G = (((p >> 8) & 0xff) * g + 127) / 255;
-    const uint32_t B = ((p & 0xff) * b + 127) / 255;
-    return (p & 0xff000000u) | R << 16 | G << 8 | B;
 }
 
 // Each of the four texels tinted as it is read: the pixels of the draw of a tinted
 // copy, for the few texels a small picture reads.
-void drawSpanTinted(const Span& s, const SourcePixels& src, uint8_t opacity, BilinearOp op,
+void drawSpanTinted(const Span& s, const SourcePixels& src, uint8_t opacity, CombineOp op,
                     uint32_t tint) {
     const uint32_t r = tint >> 16 & 0xff, g = tint >> 8 & 0xff, b = tint & 0xff;
     for (int64_t i = s.lo; i < s.hi; ++i) {
         const auto x = static_cast<int32_t>(s.x + i * s.ux);
         const auto y = static_cast<int32_t>(s.y + i * s.uy);
         const int tx = x >> 16, ty = y >> 16;
-        auto at = [&](int dx, int dy) { return tinted(texel(src, tx + dx, ty + dy), r, g, b); };
-        blendOne(
+        auto at = [&](int dx, int dy) {
+            return tintedPixel(texel(src, tx + dx, ty + dy), r, g, b);
+        };
+        combineOne(
             s.d + i,
             interpolate(at(0, 0), at(1, 0), at(0, 1), at(1, 1),
                         static_cast<uint32_t>(x >> 9) & 0x7f, static_cast<uint32_t>(y >> 9) & 0x7f),
@@ -192,25 +159,21 @@ bool wideDrawing() {
 // Four samples (pixels 0, 1 | 2, 3 on 16-bit channels) faded by the opacity and
 // blended onto the four pixels at d.
 __attribute__((target("avx2"))) inline void blendFour(uint32_t* d, __m256i sample, uint8_t opacity,
-                                                      BilinearOp op) {
+                                                      CombineOp op) {
     if (opacity != 255) sample = mulUn8x16(sample, _mm256_set1_epi16(opacity));
     // Four clear samples leave the pixels as they are; four opaque ones over them
     // replace them (the inside and outside of most pictures).
     const __m128i pixels =
         _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(sample, sample), 0x08));
     if (_mm_testz_si128(pixels, pixels)) return;
-    if (op == BilinearOp::Over &&
+    if (op == CombineOp::Over &&
         _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(pixels, _mm_set1_epi32(0x00ffffff)),
                                           _mm_set1_epi32(-1))) == 0xffff) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d), pixels);
         return;
     }
-    __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
-    if (op == BilinearOp::Over) {
-        const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sample, 0xff), 0xff);
-        dst = mulUn8x16(dst, _mm256_xor_si256(alpha, _mm256_set1_epi16(0xff)));
-    }
-    const __m256i out = _mm256_packus_epi16(_mm256_adds_epu16(sample, dst), dst);
+    const __m256i dst = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+    const __m256i out = _mm256_packus_epi16(combineLanes16(sample, dst, op), dst);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
                      _mm256_castsi256_si128(_mm256_permute4x64_epi64(out, 0x08)));
 }
@@ -272,7 +235,7 @@ __attribute__((target("avx2"))) inline __m256i turnedFour(const SourcePixels& sr
 // (weights 127 - a and a, then the left texel once more: 128 - a in all), down with a
 // 16-bit one, which gives the one-pixel sum exactly; then the blend on 16-bit channels.
 __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const SourcePixels& src,
-                                                         uint8_t opacity, BilinearOp op) {
+                                                         uint8_t opacity, CombineOp op) {
     int64_t lo = s.lo, hi = s.hi;
     if (src.width >= 2 && src.height >= 2) {
         keepWhereInside(s.x, s.ux, 0, int64_t{src.width - 1} << 16, lo, hi);
@@ -329,7 +292,7 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
                                                            const SourcePixels& src,
                                                            const pixman_transform& t, int srcX,
                                                            int srcY, uint8_t opacity,
-                                                           BilinearOp op) {
+                                                           CombineOp op) {
     const int64_t ux = t.matrix[0][0];
     const int64_t lowX = -kHalf, highX = int64_t{src.width} * pixman_fixed_1 + kHalf;
     const int64_t lowY = -kHalf, highY = int64_t{src.height} * pixman_fixed_1 + kHalf;
@@ -498,7 +461,7 @@ bool bilinearAffineFits(const pixman_transform& t, const PixelRect& box, int src
 
 void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePixels& src,
                              const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
-                             BilinearOp op, uint32_t tint) {
+                             CombineOp op, uint32_t tint) {
     if (box.empty() || src.width <= 0 || src.height <= 0 || opacity == 0) return;
 #if defined(MAKEOVER_HAS_AVX2_PATHS)
     if (wideDrawing() && t.matrix[0][1] == 0 && t.matrix[1][0] == 0 &&

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/CombinerMath.h"
 #include "engine/Image.h"
 #include "engine/PixelRect.h"
 
@@ -28,7 +29,10 @@ struct SourcePixels {
     ptrdiff_t stride = 0;
 };
 
-enum class BilinearOp : uint8_t { Over, Add };
+// The whole of a picture, as a draw reads it.
+inline SourcePixels pixelsOf(const Image& image) {
+    return {image.data(), image.width(), image.height(), image.width()};
+}
 
 // Whether a draw through `t` over `box` can be done here: an affine transform whose
 // coordinates stay far inside 16.16 fixed point over the box.
@@ -42,7 +46,7 @@ bool bilinearAffineFits(const pixman_transform& t, const PixelRect& box, int src
 // target; the caller checked bilinearAffineFits.
 void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePixels& src,
                              const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
-                             BilinearOp op, uint32_t tint = 0xffffff);
+                             CombineOp op, uint32_t tint = 0xffffff);
 
 // Draws four pixels at a time where the processor can (the default), or one at a
 // time; returns the choice before. The pixels are the same either way.

@@ -9,37 +9,18 @@ namespace engine {
 
 namespace {
 
-// One pixel: the source IN the opacity, then OVER or ADD onto *d.
-inline void blendOne(uint32_t* d, uint32_t s, uint32_t opacity, FadedBlend op) {
-    if (s == 0) return;
-    uint32_t faded[4];
-    for (int c = 0; c < 4; ++c) faded[c] = mulUn8((s >> (8 * c)) & 0xff, opacity);
-    const uint32_t keep = op == FadedBlend::Over ? 255 - faded[3] : 255;
-    uint32_t out = 0;
-    for (int c = 0; c < 4; ++c) {
-        const uint32_t v = faded[c] + mulUn8((*d >> (8 * c)) & 0xff, keep);
-        out |= std::min(v, 255u) << (8 * c);
-    }
-    *d = out;
-}
-
-void blendRowOneByOne(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, FadedBlend op) {
-    for (int i = 0; i < n; ++i) blendOne(d + i, s[i], opacity, op);
+void blendRowOneByOne(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, CombineOp op) {
+    for (int i = 0; i < n; ++i) combineOne(d + i, s[i], opacity, op);
 }
 
 #if defined(__SSE2__)
 // Two pixels on 16-bit channels: the faded source OVER or ADD the destination.
-inline __m128i blendTwo(__m128i s, __m128i d, __m128i fade, bool faded, FadedBlend op) {
-    if (faded) s = mulUn8x8(s, fade);
-    if (op == FadedBlend::Over) {
-        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
-        d = mulUn8x8(d, _mm_xor_si128(alpha, _mm_set1_epi16(0xff)));
-    }
-    return _mm_adds_epu16(s, d);
+inline __m128i blendTwo(__m128i s, __m128i d, __m128i fade, bool faded, CombineOp op) {
+    return combineLanes8(faded ? mulUn8x8(s, fade) : s, d, op);
 }
 
 // Four pixels at a time; a clear run of source leaves the destination as it is.
-void blendRowFourAtATime(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, FadedBlend op) {
+void blendRowFourAtATime(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, CombineOp op) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i fade = _mm_set1_epi16(static_cast<int16_t>(opacity));
     const bool faded = opacity != 255;
@@ -48,7 +29,7 @@ void blendRowFourAtATime(uint32_t* d, const uint32_t* s, int n, uint32_t opacity
         const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xffff) continue;
         // Opaque and unfaded OVER: the source itself.
-        if (!faded && op == FadedBlend::Over &&
+        if (!faded && op == CombineOp::Over &&
             (_mm_movemask_epi8(_mm_cmpeq_epi8(src, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
             continue;
@@ -63,7 +44,7 @@ void blendRowFourAtATime(uint32_t* d, const uint32_t* s, int n, uint32_t opacity
     blendRowOneByOne(d + i, s + i, n - i, opacity, op);
 }
 #else
-void blendRowFourAtATime(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, FadedBlend op) {
+void blendRowFourAtATime(uint32_t* d, const uint32_t* s, int n, uint32_t opacity, CombineOp op) {
     blendRowOneByOne(d, s, n, opacity, op);
 }
 #endif
@@ -76,19 +57,14 @@ bool& wideChoice() {
 
 // Four pixels on 16-bit channels: the faded source OVER or ADD the destination.
 __attribute__((target("avx2"))) inline __m256i blendFour(__m256i s, __m256i d, __m256i fade,
-                                                         bool faded, FadedBlend op) {
-    if (faded) s = mulUn8x16(s, fade);
-    if (op == FadedBlend::Over) {
-        const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
-        d = mulUn8x16(d, _mm256_xor_si256(alpha, _mm256_set1_epi16(0xff)));
-    }
-    return _mm256_adds_epu16(s, d);
+                                                         bool faded, CombineOp op) {
+    return combineLanes16(faded ? mulUn8x16(s, fade) : s, d, op);
 }
 
 // Eight pixels at a time. Unpacking and packing both work within each 128-bit half,
 // so the pixels come back in their order.
 __attribute__((target("avx2"))) void blendRowEightAtATime(uint32_t* d, const uint32_t* s, int n,
-                                                          uint32_t opacity, FadedBlend op) {
+                                                          uint32_t opacity, CombineOp op) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i fade = _mm256_set1_epi16(static_cast<int16_t>(opacity));
     const bool faded = opacity != 255;
@@ -97,7 +73,7 @@ __attribute__((target("avx2"))) void blendRowEightAtATime(uint32_t* d, const uin
         const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         if (_mm256_testz_si256(src, src)) continue;
         // Opaque and unfaded OVER: the source itself.
-        if (!faded && op == FadedBlend::Over &&
+        if (!faded && op == CombineOp::Over &&
             _mm256_testc_si256(src, _mm256_set1_epi32(static_cast<int32_t>(0xff000000u)))) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), src);
             continue;
@@ -127,7 +103,7 @@ bool useWideFadedCopy(bool wide) {
 }
 
 void compositeFadedCopy(Image& target, const PixelRect& box, const SourcePixels& src, int srcX,
-                        int srcY, uint8_t opacity, FadedBlend op) {
+                        int srcY, uint8_t opacity, CombineOp op) {
     if (opacity == 0 || !src.bits) return;
     // The box where both the target and the source have pixels; a source pixel
     // outside reads as clear, which changes nothing.

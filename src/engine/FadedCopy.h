@@ -17,14 +17,12 @@
 
 namespace engine {
 
-enum class FadedBlend : uint8_t { Over, Add };
-
 // Draws `src` onto `target` over `box`, as pixman_image_composite32(op, src, mask,
 // target, srcX, srcY, 0, 0, box.x0, box.y0, w, h) with an unrepeated, untransformed
 // source and a solid mask of alpha `opacity` (255: no mask). Pixels of the box whose
 // source pixel lies outside `src` are left as they are; so are those outside `target`.
 void compositeFadedCopy(Image& target, const PixelRect& box, const SourcePixels& src, int srcX,
-                        int srcY, uint8_t opacity, FadedBlend op);
+                        int srcY, uint8_t opacity, CombineOp op);
 
 // Blends eight pixels at a time where the processor can (the default), or four;
 // returns the choice before. The pixels are the same either way.

@@ -103,13 +103,7 @@ void tintInto(Image& out, const Image& image, const PixelRect& r, const Color3& 
     for (int y = 0; y < r.height(); ++y) {
         const uint32_t* s = image.row(r.y0 + y) + r.x0;
         uint32_t* d = out.row(y);
-        for (int x = 0; x < r.width(); ++x) {
-            uint32_t p = s[x];
-            uint32_t R = (((p >> 16) & 0xff) * mr + 127) / 255;
-            uint32_t G = (((p >> 8) & 0xff) * mg + 127) / 255;
-            uint32_t B = ((p & 0xff) * mb + 127) / 255;
-            d[x] = (p & 0xff000000u) | (R << 16) | (G << 8) | B;
-        }
+        for (int x = 0; x < r.width(); ++x) d[x] = tintedPixel(s[x], mr, mg, mb);
     }
 }
 
@@ -198,6 +192,13 @@ TintedCopy tintedCopy(ScaledTextureCache::Key& key, const Image& image, const Pi
         key, [&](Image& out) { tintInto(out, image, read, color); });
     if (!kept) tintInto(tintScratch(), image, read, color);
     return {kept ? kept : &tintScratch(), read.x0 - region.x0, read.y0 - region.y0};
+}
+
+// The blends the renderer's own paths draw (pixman draws the others).
+std::optional<CombineOp> ownCombine(const std::optional<pixman_op_t>& op) {
+    if (op == PIXMAN_OP_OVER) return CombineOp::Over;
+    if (op == PIXMAN_OP_ADD) return CombineOp::Add;
+    return std::nullopt;
 }
 
 // Tinted pictures of at most this many pixels on the target are tinted texel by texel
@@ -342,31 +343,33 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     // The opacity as pixman reads a solid colour's alpha: the top byte of 16 bits.
     const uint8_t opacity =
         alpha < 1.0 ? static_cast<uint8_t>(colorOf(0, 0, 0, alpha).alpha >> 8) : uint8_t{255};
+    const std::optional<CombineOp> own = direct ? ownCombine(op) : std::nullopt;
+    const SourcePixels rectangle{image.row(region.y0) + region.x0, region.width(), region.height(),
+                                 image.width()};
+    ScaledTextureCache& cache = ScaledTextureCache::instance();
+    ScaledTextureCache::Key key;
+    key.texture = quad.texture->serial();
+    key.generation = quad.texture->generation();
+    key.region = region;
+    key.tint = tintOf(color);
 
     // A turned picture: only the pixels it reaches, by pixman's arithmetic, each texel
     // tinted as it is read (a particle reads a few texels of its picture).
-    if (direct && !axisAligned && quad.texture->isLinear() &&
-        (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD)) {
+    if (own && !axisAligned && quad.texture->isLinear()) {
         pixman_transform_t t = toPixman(toTexel);
         if (bilinearAffineFits(t, box, box.x0, box.y0)) {
-            SourcePixels pixels{image.row(region.y0) + region.x0, region.width(), region.height(),
-                                image.width()};
-            uint32_t tint = tintOf(color);
+            SourcePixels pixels = rectangle;
+            uint32_t tint = key.tint;
             if (tint != kNoTint && int64_t{box.width()} * box.height() > kTintAsReadPixels) {
-                ScaledTextureCache::Key key{quad.texture->serial(), quad.texture->generation(),
-                                            region, tint};
                 const TintedCopy copy = tintedCopy(key, image, region, toTexel, box, direct, color);
-                pixels = {copy.image->data(), copy.image->width(), copy.image->height(),
-                          copy.image->width()};
+                pixels = pixelsOf(*copy.image);
                 // Whole texels, in fixed point, so the samples fall where they did.
                 t.matrix[0][2] -= copy.shiftX * pixman_fixed_1;
                 t.matrix[1][2] -= copy.shiftY * pixman_fixed_1;
                 tint = kNoTint;
             }
             if (pendingClear_) beforeDraw(box, false);
-            compositeBilinearAffine(target_, box, pixels, t, box.x0, box.y0, opacity,
-                                    *op == PIXMAN_OP_OVER ? BilinearOp::Over : BilinearOp::Add,
-                                    tint);
+            compositeBilinearAffine(target_, box, pixels, t, box.x0, box.y0, opacity, *own, tint);
             damaged(box);
             return;
         }
@@ -374,12 +377,6 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
 
     // The source: the texture rectangle, or a tinted copy of the texels the draw reads
     // (a particle covers a pixel or two of its picture).
-    ScaledTextureCache& cache = ScaledTextureCache::instance();
-    ScaledTextureCache::Key key;
-    key.texture = quad.texture->serial();
-    key.generation = quad.texture->generation();
-    key.region = region;
-    key.tint = tintOf(color);
     PixmanViews& views = PixmanViews::forThisThread();
     const PixmanViews::Use use =
         plainCopy ? PixmanViews::Use::Plain : PixmanViews::Use::Transformed;
@@ -388,13 +385,12 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     int shiftX = 0, shiftY = 0;  // texels cut off the rectangle's left and top
     if (key.tint == kNoTint) {
         src = views.view(image, region, use);
-        pixels = {image.row(region.y0) + region.x0, region.width(), region.height(), image.width()};
+        pixels = rectangle;
     } else {
         const TintedCopy copy = tintedCopy(key, image, region, toTexel, box, direct, color);
         shiftX = copy.shiftX, shiftY = copy.shiftY;
         src = views.whole(*copy.image, use);
-        pixels = {copy.image->data(), copy.image->width(), copy.image->height(),
-                  copy.image->width()};
+        pixels = pixelsOf(*copy.image);
     }
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
 
@@ -448,11 +444,10 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
 
     // Scaled without a turn and not kept: row by row with pixman's arithmetic, where
     // that is faster than pixman.
-    if (!plainCopy && direct && quad.texture->isLinear() && wideBilinearDrawing() &&
-        (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD) && bilinearAffineFits(t, box, srcX, srcY)) {
+    if (own && !plainCopy && quad.texture->isLinear() && wideBilinearDrawing() &&
+        bilinearAffineFits(t, box, srcX, srcY)) {
         if (pendingClear_) beforeDraw(box, false);
-        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, opacity,
-                                *op == PIXMAN_OP_OVER ? BilinearOp::Over : BilinearOp::Add);
+        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, opacity, *own);
         damaged(box);
         return;
     }
@@ -470,15 +465,11 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                             box == PixelRect{0, 0, target_.width(), target_.height()};
         beforeDraw(box, covers && (landedFrom ? cache.isOpaque(key) : quad.texture->isOpaque()));
     }
-    if (direct && plainCopy && mask && (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD)) {
+    if (own && plainCopy && mask) {
         // An untransformed copy with an opacity (a cross-fade, a fading picture):
         // pixman's pixels, blended row by row in place.
-        const SourcePixels from = landedFrom
-                                      ? SourcePixels{landedFrom->data(), landedFrom->width(),
-                                                     landedFrom->height(), landedFrom->width()}
-                                      : pixels;
-        compositeFadedCopy(target_, box, from, srcX, srcY, opacity,
-                           *op == PIXMAN_OP_OVER ? FadedBlend::Over : FadedBlend::Add);
+        compositeFadedCopy(target_, box, landedFrom ? pixelsOf(*landedFrom) : pixels, srcX, srcY,
+                           opacity, *own);
     } else if (direct) {
         pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
                                  box.width(), box.height());

@@ -26,7 +26,7 @@ struct Turn {
     double tx, ty;   // destination position of the picture's corner
     int cutW, cutH;  // the picture: a rectangle cut out of a wider sheet
     uint8_t opacity;
-    BilinearOp op;
+    CombineOp op;
     uint32_t tint = 0xffffff;  // 0xRRGGBB
 };
 
@@ -95,7 +95,7 @@ void expectSameAsPixman(const Turn& c, uint32_t seed) {
     pixman_image_t* mask = c.opacity < 255 ? pixman_image_create_solid_fill(&alpha) : nullptr;
     pixman_image_t* d =
         pixman_image_create_bits(PIXMAN_a8r8g8b8, W, H, theirs.data(), theirs.strideBytes());
-    pixman_image_composite32(c.op == BilinearOp::Over ? PIXMAN_OP_OVER : PIXMAN_OP_ADD, s, mask, d,
+    pixman_image_composite32(c.op == CombineOp::Over ? PIXMAN_OP_OVER : PIXMAN_OP_ADD, s, mask, d,
                              0, 0, 0, 0, 0, 0, W, H);
     pixman_image_unref(d);
     if (mask) pixman_image_unref(mask);
@@ -120,37 +120,36 @@ void expectSameAsPixman(const Turn& c, uint32_t seed) {
 }
 
 const Turn kTurns[] = {
-    {"slight_turn", 0.57, 1, 1, 20.3, 10.6, 40, 50, 255, BilinearOp::Over},
-    {"quarter_turn", 90, 1, 1, 70, 8, 30, 40, 255, BilinearOp::Over},
-    {"turn_and_grow", 33, 1.7, 1.7, 40.5, 2.5, 24, 20, 255, BilinearOp::Over},
-    {"turn_and_shrink_uneven", -61, 0.45, 0.8, 30.25, 40.75, 60, 44, 255, BilinearOp::Over},
-    {"flipped_turn", 12, -1.2, 1, 80, 9, 36, 30, 255, BilinearOp::Over},
-    {"upside_down", 180, 1, 1, 90.5, 75.5, 50, 40, 255, BilinearOp::Over},
-    {"half_opacity", 25, 1.3, 1.3, 30, 4, 30, 30, 128, BilinearOp::Over},
-    {"faint", 25, 1.3, 1.3, 30, 4, 30, 30, 1, BilinearOp::Over},
-    {"additive", 47, 0.9, 0.9, 40, 10, 40, 40, 255, BilinearOp::Add},
-    {"additive_faded", 200, 2, 2, 50, 60, 16, 16, 90, BilinearOp::Add},
-    {"one_texel_wide", 30, 3, 3, 30, 10, 1, 12, 255, BilinearOp::Over},
-    {"one_texel", 10, 9, 9, 40, 30, 1, 1, 255, BilinearOp::Over},
-    {"off_the_left_and_top", 20, 1.5, 1.5, -30, -25, 50, 50, 255, BilinearOp::Over},
-    {"off_the_right_and_bottom", -15, 1.5, 1.5, 70, 60, 50, 50, 200, BilinearOp::Over},
-    {"larger_than_the_frame", 5, 4, 4, -100, -90, 60, 60, 255, BilinearOp::Over},
-    {"far_off", 45, 1, 1, 5000, -3000, 20, 20, 255, BilinearOp::Over},
-    {"unturned_scaled", 0, 2, 2, 10.5, 3.25, 30, 30, 255, BilinearOp::Over},
-    {"unturned_unscaled_fraction", 0, 1, 1, 10.5, 3.25, 30, 30, 255, BilinearOp::Over},
-    {"sliding_unscaled_wide", 0, 1, 1, 3.3, 2.6, 85, 60, 255, BilinearOp::Over},
-    {"sliding_unscaled_faded_additive", 0, 1, 1, -7.75, 30.5, 90, 40, 77, BilinearOp::Add},
-    {"sliding_unscaled_flipped", 0, -1, 1, 88.2, 1.1, 80, 60, 255, BilinearOp::Over},
-    {"scaled_down_uneven", 0, 0.37, 0.8, 12.3, 7.9, 70, 50, 255, BilinearOp::Over},
-    {"scaled_flipped", 0, -1.6, 1.3, 90.5, 4.5, 40, 40, 200, BilinearOp::Over},
-    {"scaled_upside_down_additive", 180, 2.2, 2.2, 80, 70, 30, 25, 255, BilinearOp::Add},
-    {"scaled_one_texel_wide", 0, 5, 2, 30, 10, 1, 30, 255, BilinearOp::Over},
-    {"scaled_two_texels", 0, 20, 20, 10, 10, 2, 2, 255, BilinearOp::Over},
-    {"scaled_off_every_edge", 0, 3, 3, -40, -35, 60, 50, 90, BilinearOp::Over},
-    {"tinted", 33, 1.4, 1.4, 40, 5, 30, 30, 255, BilinearOp::Over, 0xfa78c8},
-    {"tinted_particle_additive_faded", 120, 0.1, 0.1, 40, 30, 60, 60, 40, BilinearOp::Add,
-     0x40ff10},
-    {"tinted_off_the_edges", 70, 2.5, 2.5, 90, -20, 40, 40, 255, BilinearOp::Over, 0x000000},
+    {"slight_turn", 0.57, 1, 1, 20.3, 10.6, 40, 50, 255, CombineOp::Over},
+    {"quarter_turn", 90, 1, 1, 70, 8, 30, 40, 255, CombineOp::Over},
+    {"turn_and_grow", 33, 1.7, 1.7, 40.5, 2.5, 24, 20, 255, CombineOp::Over},
+    {"turn_and_shrink_uneven", -61, 0.45, 0.8, 30.25, 40.75, 60, 44, 255, CombineOp::Over},
+    {"flipped_turn", 12, -1.2, 1, 80, 9, 36, 30, 255, CombineOp::Over},
+    {"upside_down", 180, 1, 1, 90.5, 75.5, 50, 40, 255, CombineOp::Over},
+    {"half_opacity", 25, 1.3, 1.3, 30, 4, 30, 30, 128, CombineOp::Over},
+    {"faint", 25, 1.3, 1.3, 30, 4, 30, 30, 1, CombineOp::Over},
+    {"additive", 47, 0.9, 0.9, 40, 10, 40, 40, 255, CombineOp::Add},
+    {"additive_faded", 200, 2, 2, 50, 60, 16, 16, 90, CombineOp::Add},
+    {"one_texel_wide", 30, 3, 3, 30, 10, 1, 12, 255, CombineOp::Over},
+    {"one_texel", 10, 9, 9, 40, 30, 1, 1, 255, CombineOp::Over},
+    {"off_the_left_and_top", 20, 1.5, 1.5, -30, -25, 50, 50, 255, CombineOp::Over},
+    {"off_the_right_and_bottom", -15, 1.5, 1.5, 70, 60, 50, 50, 200, CombineOp::Over},
+    {"larger_than_the_frame", 5, 4, 4, -100, -90, 60, 60, 255, CombineOp::Over},
+    {"far_off", 45, 1, 1, 5000, -3000, 20, 20, 255, CombineOp::Over},
+    {"unturned_scaled", 0, 2, 2, 10.5, 3.25, 30, 30, 255, CombineOp::Over},
+    {"unturned_unscaled_fraction", 0, 1, 1, 10.5, 3.25, 30, 30, 255, CombineOp::Over},
+    {"sliding_unscaled_wide", 0, 1, 1, 3.3, 2.6, 85, 60, 255, CombineOp::Over},
+    {"sliding_unscaled_faded_additive", 0, 1, 1, -7.75, 30.5, 90, 40, 77, CombineOp::Add},
+    {"sliding_unscaled_flipped", 0, -1, 1, 88.2, 1.1, 80, 60, 255, CombineOp::Over},
+    {"scaled_down_uneven", 0, 0.37, 0.8, 12.3, 7.9, 70, 50, 255, CombineOp::Over},
+    {"scaled_flipped", 0, -1.6, 1.3, 90.5, 4.5, 40, 40, 200, CombineOp::Over},
+    {"scaled_upside_down_additive", 180, 2.2, 2.2, 80, 70, 30, 25, 255, CombineOp::Add},
+    {"scaled_one_texel_wide", 0, 5, 2, 30, 10, 1, 30, 255, CombineOp::Over},
+    {"scaled_two_texels", 0, 20, 20, 10, 10, 2, 2, 255, CombineOp::Over},
+    {"scaled_off_every_edge", 0, 3, 3, -40, -35, 60, 50, 90, CombineOp::Over},
+    {"tinted", 33, 1.4, 1.4, 40, 5, 30, 30, 255, CombineOp::Over, 0xfa78c8},
+    {"tinted_particle_additive_faded", 120, 0.1, 0.1, 40, 30, 60, 60, 40, CombineOp::Add, 0x40ff10},
+    {"tinted_off_the_edges", 70, 2.5, 2.5, 90, -20, 40, 40, 255, CombineOp::Over, 0x000000},
 };
 
 class BilinearAffineTable : public ::testing::TestWithParam<Turn> {};
@@ -177,7 +176,7 @@ TEST(BilinearAffineSweep, RandomTransformsGivePixmansPixels) {
                1 + static_cast<int>(rng() % 70),
                1 + static_cast<int>(rng() % 70),
                static_cast<uint8_t>(rng() % 3 == 0 ? 1 + rng() % 254 : 255),
-               rng() % 4 == 0 ? BilinearOp::Add : BilinearOp::Over,
+               rng() % 4 == 0 ? CombineOp::Add : CombineOp::Over,
                rng() % 3 == 0 ? static_cast<uint32_t>(rng() & 0xffffff) : 0xffffffu};
         expectSameAsPixman(c, static_cast<uint32_t>(i));
     }
@@ -198,7 +197,7 @@ TEST(BilinearAffineSweep, RandomScalesWithoutATurnGivePixmansPixels) {
                1 + static_cast<int>(rng() % 90),
                1 + static_cast<int>(rng() % 70),
                static_cast<uint8_t>(rng() % 3 == 0 ? 1 + rng() % 254 : 255),
-               rng() % 4 == 0 ? BilinearOp::Add : BilinearOp::Over};
+               rng() % 4 == 0 ? CombineOp::Add : CombineOp::Over};
         expectSameAsPixman(c, static_cast<uint32_t>(1000 + i));
     }
 }

@@ -23,14 +23,14 @@ struct Copy {
     PixelRect box;
     int srcX, srcY;
     uint8_t opacity;
-    FadedBlend op;
+    CombineOp op;
 };
 
 std::string describe(const Copy& c) {
     return "box " + std::to_string(c.box.x0) + "," + std::to_string(c.box.y0) + " " +
            std::to_string(c.box.width()) + "x" + std::to_string(c.box.height()) + " from " +
            std::to_string(c.srcX) + "," + std::to_string(c.srcY) + " opacity " +
-           std::to_string(c.opacity) + (c.op == FadedBlend::Over ? " over" : " add");
+           std::to_string(c.opacity) + (c.op == CombineOp::Over ? " over" : " add");
 }
 
 // Draws the copy both ways over the same background, the source a picture cut out of
@@ -53,7 +53,7 @@ void expectSameAsPixman(const Copy& c, uint32_t seed, bool raw = false) {
     }
     pixman_image_t* d =
         pixman_image_create_bits(PIXMAN_a8r8g8b8, W, H, theirs.data(), theirs.strideBytes());
-    pixman_image_composite32(c.op == FadedBlend::Over ? PIXMAN_OP_OVER : PIXMAN_OP_ADD, s, mask, d,
+    pixman_image_composite32(c.op == CombineOp::Over ? PIXMAN_OP_OVER : PIXMAN_OP_ADD, s, mask, d,
                              c.srcX, c.srcY, 0, 0, c.box.x0, c.box.y0, c.box.width(),
                              c.box.height());
     pixman_image_unref(d);
@@ -79,7 +79,7 @@ void expectSameAsPixman(const Copy& c, uint32_t seed, bool raw = false) {
 struct Fade {
     std::string name;
     uint8_t opacity;
-    FadedBlend op;
+    CombineOp op;
 };
 
 void PrintTo(const Fade& f, std::ostream* out) {
@@ -100,12 +100,12 @@ TEST_P(FadedCopyTable, GivesPixmansPixelsForEveryWidthAndOffset) {
 }
 
 const Fade kFades[] = {
-    {"faintest_over", 1, FadedBlend::Over},      {"two_over", 2, FadedBlend::Over},
-    {"below_half_over", 127, FadedBlend::Over},  {"half_over", 128, FadedBlend::Over},
-    {"nearly_full_over", 254, FadedBlend::Over}, {"full_over", 255, FadedBlend::Over},
-    {"faintest_add", 1, FadedBlend::Add},        {"two_add", 2, FadedBlend::Add},
-    {"below_half_add", 127, FadedBlend::Add},    {"half_add", 128, FadedBlend::Add},
-    {"nearly_full_add", 254, FadedBlend::Add},   {"full_add", 255, FadedBlend::Add},
+    {"faintest_over", 1, CombineOp::Over},      {"two_over", 2, CombineOp::Over},
+    {"below_half_over", 127, CombineOp::Over},  {"half_over", 128, CombineOp::Over},
+    {"nearly_full_over", 254, CombineOp::Over}, {"full_over", 255, CombineOp::Over},
+    {"faintest_add", 1, CombineOp::Add},        {"two_add", 2, CombineOp::Add},
+    {"below_half_add", 127, CombineOp::Add},    {"half_add", 128, CombineOp::Add},
+    {"nearly_full_add", 254, CombineOp::Add},   {"full_add", 255, CombineOp::Add},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fades, FadedCopyTable, ::testing::ValuesIn(kFades),
@@ -120,7 +120,7 @@ TEST(FadedCopySweep, RandomCopiesGivePixmansPixels) {
                      between(-30, 30),
                      between(-15, 15),
                      static_cast<uint8_t>(rng() % 3 == 0 ? 255 : between(0, 254)),
-                     rng() % 3 == 0 ? FadedBlend::Add : FadedBlend::Over};
+                     rng() % 3 == 0 ? CombineOp::Add : CombineOp::Over};
         expectSameAsPixman(c, static_cast<uint32_t>(i), /*raw=*/i % 4 == 0);
     }
 }
