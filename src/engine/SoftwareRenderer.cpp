@@ -194,13 +194,6 @@ TintedCopy tintedCopy(ScaledTextureCache::Key& key, const Image& image, const Pi
     return {kept ? kept : &tintScratch(), read.x0 - region.x0, read.y0 - region.y0};
 }
 
-// The blends the renderer's own paths draw (pixman draws the others).
-std::optional<CombineOp> ownCombine(const std::optional<pixman_op_t>& op) {
-    if (op == PIXMAN_OP_OVER) return CombineOp::Over;
-    if (op == PIXMAN_OP_ADD) return CombineOp::Add;
-    return std::nullopt;
-}
-
 // Tinted pictures of at most this many pixels on the target are tinted texel by texel
 // as they are read; larger ones are drawn from a tinted copy.
 constexpr int64_t kTintAsReadPixels = 64 * 64;
@@ -343,7 +336,10 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     // The opacity as pixman reads a solid colour's alpha: the top byte of 16 bits.
     const uint8_t opacity =
         alpha < 1.0 ? static_cast<uint8_t>(colorOf(0, 0, 0, alpha).alpha >> 8) : uint8_t{255};
-    const std::optional<CombineOp> own = direct ? ownCombine(op) : std::nullopt;
+    // Over and add are drawn by the renderer's own paths where it has them; pixman draws
+    // the other blends.
+    const bool own = direct && (*op == PIXMAN_OP_OVER || *op == PIXMAN_OP_ADD);
+    const CombineOp combine = own && *op == PIXMAN_OP_ADD ? CombineOp::Add : CombineOp::Over;
     const SourcePixels rectangle{image.row(region.y0) + region.x0, region.width(), region.height(),
                                  image.width()};
     ScaledTextureCache& cache = ScaledTextureCache::instance();
@@ -369,7 +365,8 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                 tint = kNoTint;
             }
             if (pendingClear_) beforeDraw(box, false);
-            compositeBilinearAffine(target_, box, pixels, t, box.x0, box.y0, opacity, *own, tint);
+            compositeBilinearAffine(target_, box, pixels, t, box.x0, box.y0, opacity, combine,
+                                    tint);
             damaged(box);
             return;
         }
@@ -447,7 +444,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     if (own && !plainCopy && quad.texture->isLinear() && wideBilinearDrawing() &&
         bilinearAffineFits(t, box, srcX, srcY)) {
         if (pendingClear_) beforeDraw(box, false);
-        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, opacity, *own);
+        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, opacity, combine);
         damaged(box);
         return;
     }
@@ -469,7 +466,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         // An untransformed copy with an opacity (a cross-fade, a fading picture):
         // pixman's pixels, blended row by row in place.
         compositeFadedCopy(target_, box, landedFrom ? pixelsOf(*landedFrom) : pixels, srcX, srcY,
-                           opacity, *own);
+                           opacity, combine);
     } else if (direct) {
         pixman_image_composite32(*op, src, mask, dst_, srcX, srcY, 0, 0, box.x0, box.y0,
                                  box.width(), box.height());
