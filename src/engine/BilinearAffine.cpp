@@ -377,22 +377,6 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
                 return _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + 4 * k));
             };
             int64_t k = 0;
-            if (ux == pixman_fixed_1) {
-                // Unscaled at a fraction of a texel (a sliding picture): the same weights
-                // for every pixel, and the column pairs side by side.
-                const __m256i weights = _mm256_set1_epi32(across[0]);
-                for (; k + 4 <= n; k += 4) {
-                    const uint16_t* at = down + 4 * (column[0] + k);
-                    const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-                    const __m256i right =
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 4));
-                    const __m256i sumEven = _mm256_srli_epi32(
-                        _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), weights), 14);
-                    const __m256i sumOdd = _mm256_srli_epi32(
-                        _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), weights), 14);
-                    blendFour(span.d + inLo + k, _mm256_packs_epi32(sumEven, sumOdd), opacity, op);
-                }
-            }
             for (; k + 4 <= n; k += 4) {
                 const __m256i weights = _mm256_castsi128_si256(
                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(across + k)));
@@ -409,6 +393,147 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
             for (; k < n; ++k) drawPixel(span, inLo + k, src, opacity, op);
         }
         for (int64_t i = std::max(inHi, lo); i < hi; ++i) drawPixel(span, i, src, opacity, op);
+    }
+}
+
+// One row's texel pairs side by side (columns c and c + 1 for eight pixels), across
+// on bytes with weights `across`; the sums are doubled when the left weight is 128 and
+// stands as 64. Pixels 0, 1 | 4, 5 land in `lo`, 2, 3 | 6, 7 in `hi`, on 16 bits.
+__attribute__((target("avx2"))) inline void acrossEight(const uint32_t* at, __m256i across,
+                                                        bool doubled, __m256i& lo, __m256i& hi) {
+    const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i right = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
+    lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(left, right), across);
+    hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(left, right), across);
+    if (doubled) lo = _mm256_add_epi16(lo, lo), hi = _mm256_add_epi16(hi, hi);
+}
+
+// Two pixels' rows blended down on 16 bits (`down`: 128 - b and b), truncated as the
+// one-pixel sum is.
+__attribute__((target("avx2"))) inline __m256i downEight(__m256i up, __m256i low, __m256i down) {
+    const __m256i first =
+        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, low), down), 14);
+    const __m256i second =
+        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, low), down), 14);
+    return _mm256_packs_epi32(first, second);
+}
+
+// Eight pixels' samples from one row pair (top, top + stride) of an unscaled picture:
+// pixels 0, 1 | 4, 5 in `even`, 2, 3 | 6, 7 in `odd`, on 16-bit channels.
+__attribute__((target("avx2"))) inline void slidingEight(const uint32_t* top, ptrdiff_t stride,
+                                                         __m256i across, bool doubled, __m256i down,
+                                                         __m256i& even, __m256i& odd) {
+    __m256i upLo, upHi, lowLo, lowHi;
+    acrossEight(top, across, doubled, upLo, upHi);
+    acrossEight(top + stride, across, doubled, lowLo, lowHi);
+    even = downEight(upLo, lowLo, down);
+    odd = downEight(upHi, lowHi, down);
+}
+
+// The same four pixels at a time, as blendFour takes them (pixels 0, 1 | 2, 3).
+__attribute__((target("avx2"))) inline void acrossFour(const uint32_t* at, __m128i across,
+                                                       bool doubled, __m128i& lo, __m128i& hi) {
+    const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+    lo = _mm_maddubs_epi16(_mm_unpacklo_epi8(left, right), across);
+    hi = _mm_maddubs_epi16(_mm_unpackhi_epi8(left, right), across);
+    if (doubled) lo = _mm_add_epi16(lo, lo), hi = _mm_add_epi16(hi, hi);
+}
+__attribute__((target("avx2"))) inline __m128i downFour(__m128i up, __m128i low, __m128i down) {
+    const __m128i first = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(up, low), down), 14);
+    const __m128i second = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(up, low), down), 14);
+    return _mm_packs_epi32(first, second);
+}
+__attribute__((target("avx2"))) inline __m256i slidingFour(const uint32_t* top, ptrdiff_t stride,
+                                                           __m256i across, bool doubled,
+                                                           __m256i down) {
+    const __m128i weights = _mm256_castsi256_si128(across), vertical = _mm256_castsi256_si128(down);
+    __m128i upLo, upHi, lowLo, lowHi;
+    acrossFour(top, weights, doubled, upLo, upHi);
+    acrossFour(top + stride, weights, doubled, lowLo, lowHi);
+    return _mm256_set_m128i(downFour(upHi, lowHi, vertical), downFour(upLo, lowLo, vertical));
+}
+
+// Eight samples (pixels 0, 1 | 4, 5 and 2, 3 | 6, 7 on 16-bit channels) faded by the
+// opacity and blended onto the eight pixels at d, as blendFour does four.
+__attribute__((target("avx2"))) inline void blendEight(uint32_t* d, __m256i even, __m256i odd,
+                                                       uint8_t opacity, CombineOp op) {
+    if (opacity != 255) {
+        const __m256i fade = _mm256_set1_epi16(opacity);
+        even = mulUn8x16(even, fade), odd = mulUn8x16(odd, fade);
+    }
+    // Packed in order: each lane holds its four pixels.
+    const __m256i pixels = _mm256_packus_epi16(even, odd);
+    if (_mm256_testz_si256(pixels, pixels)) return;
+    const __m256i ones = _mm256_set1_epi32(-1);
+    if (op == CombineOp::Over &&
+        _mm256_movemask_epi8(_mm256_cmpeq_epi32(
+            _mm256_or_si256(pixels, _mm256_set1_epi32(0x00ffffff)), ones)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), pixels);
+        return;
+    }
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = combineLanes16(even, _mm256_unpacklo_epi8(dst, zero), op);
+    const __m256i high = combineLanes16(odd, _mm256_unpackhi_epi8(dst, zero), op);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
+}
+
+// A picture drawn unscaled across at a fraction of a texel (a sliding picture): every
+// pixel of a row has the same weights and reads its own column and the next, so the
+// texels are read eight side by side, straight from the picture's rows. Rows whose
+// samples leave the picture, and the columns at its edges, go pixel by pixel.
+__attribute__((target("avx2"))) void drawSlidingEightAtATime(Image& target, const PixelRect& box,
+                                                             const SourcePixels& src,
+                                                             const pixman_transform& t, int srcX,
+                                                             int srcY, uint8_t opacity,
+                                                             CombineOp op) {
+    constexpr int64_t ux = pixman_fixed_1;
+    const int64_t lowX = -kHalf, highX = int64_t{src.width} * pixman_fixed_1 + kHalf;
+    const int64_t lowY = -kHalf, highY = int64_t{src.height} * pixman_fixed_1 + kHalf;
+    for (int row = 0; row < box.height(); ++row) {
+        pixman_vector_t v{{pixman_int_to_fixed(srcX) + kHalf,
+                           pixman_int_to_fixed(srcY + row) + kHalf, pixman_fixed_1}};
+        if (!pixman_transform_point_3d(&t, &v)) continue;
+        const int64_t x0 = v.vector[0], y0 = v.vector[1];
+        int64_t lo = 0, hi = box.width();
+        keepWhereInside(x0, ux, lowX, highX, lo, hi);
+        keepWhereInside(y0, 0, lowY, highY, lo, hi);
+        if (lo >= hi) continue;
+        const Span span{target.row(box.y0 + row) + box.x0, lo, hi, x0 - kHalf, y0 - kHalf, ux, 0};
+        const int ty = static_cast<int32_t>(span.y) >> 16;
+        int64_t inLo = lo, inHi = hi;
+        keepWhereInside(span.x, ux, 0, int64_t{src.width - 1} << 16, inLo, inHi);
+        if (ty < 0 || ty > src.height - 2 || src.width < 2 || inLo >= inHi) {
+            drawSpan(span, src, opacity, op);
+            continue;
+        }
+        for (int64_t i = lo; i < inLo; ++i) drawPixel(span, i, src, opacity, op);
+        // One step a texel: every pixel's weights are the first one's.
+        const auto a = static_cast<int32_t>(span.x & 0xffff) >> 9;
+        const auto b = static_cast<int32_t>(span.y & 0xffff) >> 9;
+        // Bytes (128 - a, a); a left weight of 128 does not fit a signed byte, so it
+        // stands as 64 and the sums are doubled.
+        const bool doubled = a == 0;
+        const __m256i across =
+            _mm256_set1_epi16(static_cast<int16_t>(doubled ? 64 : (a << 8) | (128 - a)));
+        const __m256i down = _mm256_set1_epi32((b << 16) | (128 - b));
+        const uint32_t* top =
+            src.bits + static_cast<ptrdiff_t>(ty) * src.stride + ((span.x + inLo * ux) >> 16);
+        uint32_t* d = span.d + inLo;
+        const int64_t n = inHi - inLo;
+        int64_t k = 0;
+        for (; k + 8 <= n; k += 8) {
+            __m256i even, odd;
+            slidingEight(top + k, src.stride, across, doubled, down, even, odd);
+            blendEight(d + k, even, odd, opacity, op);
+        }
+        if (k + 4 <= n) {
+            blendFour(d + k, slidingFour(top + k, src.stride, across, doubled, down), opacity, op);
+            k += 4;
+        }
+        for (; k < n; ++k) drawPixel(span, inLo + k, src, opacity, op);
+        for (int64_t i = inHi; i < hi; ++i) drawPixel(span, i, src, opacity, op);
     }
 }
 #endif
@@ -466,7 +591,10 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
 #if defined(MAKEOVER_HAS_AVX2_PATHS)
     if (wideDrawing() && t.matrix[0][1] == 0 && t.matrix[1][0] == 0 &&
         (tint & 0xffffff) == 0xffffff) {
-        drawScaledFourAtATime(target, box, src, t, srcX, srcY, opacity, op);
+        if (t.matrix[0][0] == pixman_fixed_1)
+            drawSlidingEightAtATime(target, box, src, t, srcX, srcY, opacity, op);
+        else
+            drawScaledFourAtATime(target, box, src, t, srcX, srcY, opacity, op);
         return;
     }
 #endif

@@ -202,6 +202,29 @@ TEST(BilinearAffineSweep, RandomScalesWithoutATurnGivePixmansPixels) {
     }
 }
 
+// Unscaled pictures at any fraction of a texel, whole texels across or down among
+// them, as wide as eight and more pixels at a time.
+TEST(BilinearAffineSweep, RandomSlidesGivePixmansPixels) {
+    std::mt19937 rng(31);
+    auto position = [&rng](double lo, double hi) {
+        const double v = std::uniform_real_distribution<double>(lo, hi)(rng);
+        return rng() % 3 == 0 ? std::round(v) : v;
+    };
+    for (int i = 0; i < 200 && !::testing::Test::HasFailure(); ++i) {
+        Turn c{"slide_" + std::to_string(i),
+               0.0,
+               1.0,
+               rng() % 4 == 0 ? 1.5 : 1.0,
+               position(-30, 90),
+               position(-30, 70),
+               1 + static_cast<int>(rng() % 95),
+               1 + static_cast<int>(rng() % 60),
+               static_cast<uint8_t>(rng() % 3 == 0 ? 1 + rng() % 254 : 255),
+               rng() % 4 == 0 ? CombineOp::Add : CombineOp::Over};
+        expectSameAsPixman(c, static_cast<uint32_t>(5000 + i));
+    }
+}
+
 TEST(BilinearAffineFits, RefusesProjectiveAndHugeCoordinates) {
     pixman_transform_t t;
     pixman_transform_init_identity(&t);
