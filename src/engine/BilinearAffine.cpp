@@ -178,6 +178,31 @@ __attribute__((target("avx2"))) inline void blendFour(uint32_t* d, __m256i sampl
                      _mm256_castsi256_si128(_mm256_permute4x64_epi64(out, 0x08)));
 }
 
+// Eight samples (pixels 0, 1 | 4, 5 and 2, 3 | 6, 7 on 16-bit channels) faded by the
+// opacity and blended onto the eight pixels at d, as blendFour does four.
+__attribute__((target("avx2"))) inline void blendEight(uint32_t* d, __m256i even, __m256i odd,
+                                                       uint8_t opacity, CombineOp op) {
+    if (opacity != 255) {
+        const __m256i fade = _mm256_set1_epi16(opacity);
+        even = mulUn8x16(even, fade), odd = mulUn8x16(odd, fade);
+    }
+    // Packed in order: each lane holds its four pixels.
+    const __m256i pixels = _mm256_packus_epi16(even, odd);
+    if (_mm256_testz_si256(pixels, pixels)) return;
+    const __m256i ones = _mm256_set1_epi32(-1);
+    if (op == CombineOp::Over &&
+        _mm256_movemask_epi8(_mm256_cmpeq_epi32(
+            _mm256_or_si256(pixels, _mm256_set1_epi32(0x00ffffff)), ones)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), pixels);
+        return;
+    }
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = combineLanes16(even, _mm256_unpacklo_epi8(dst, zero), op);
+    const __m256i high = combineLanes16(odd, _mm256_unpackhi_epi8(dst, zero), op);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
+}
+
 // The texel pairs (left, right) at four offsets from `row`, as 64 bits apiece.
 __attribute__((target("avx2"))) inline __m256i texelPairs(const uint32_t* row, __m128i at) {
     auto pair = [row](int32_t k) {
@@ -271,6 +296,16 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
     for (; i + 4 <= hi; i += 4, x = _mm_add_epi32(x, stepX), y = _mm_add_epi32(y, stepY))
         blendFour(s.d + i, turnedFour(src, x, y, stride), opacity, op);
     for (; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
+}
+
+// Two pixels' samples (one per lane) from their column pairs blended down (16-bit
+// channels, left and right): across in 32 bits, truncated as the one-pixel sum is.
+__attribute__((target("avx2"))) inline __m256i columnPairSample(__m128i first, __m128i second,
+                                                                __m256i wordPairs,
+                                                                __m256i weights) {
+    return _mm256_srli_epi32(
+        _mm256_madd_epi16(_mm256_shuffle_epi8(_mm256_set_m128i(second, first), wordPairs), weights),
+        14);
 }
 
 // Memory kept between draws for the scaled path: a row's texels blended down, and
@@ -377,6 +412,23 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
                 return _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + 4 * k));
             };
             int64_t k = 0;
+            // Eight pixels at a time as two independent halves: pixels 0, 1 | 4, 5 and
+            // 2, 3 | 6, 7, each pixel's weights spread over its own lane.
+            for (; k + 8 <= n; k += 8) {
+                const __m256i weights =
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(across + k));
+                const __m256i even = _mm256_packs_epi32(
+                    columnPairSample(pairAt(column[k]), pairAt(column[k + 4]), wordPairs,
+                                     _mm256_shuffle_epi32(weights, 0x00)),
+                    columnPairSample(pairAt(column[k + 1]), pairAt(column[k + 1 + 4]), wordPairs,
+                                     _mm256_shuffle_epi32(weights, 0x55)));
+                const __m256i odd = _mm256_packs_epi32(
+                    columnPairSample(pairAt(column[k + 2]), pairAt(column[k + 2 + 4]), wordPairs,
+                                     _mm256_shuffle_epi32(weights, 0xaa)),
+                    columnPairSample(pairAt(column[k + 3]), pairAt(column[k + 3 + 4]), wordPairs,
+                                     _mm256_shuffle_epi32(weights, 0xff)));
+                blendEight(span.d + inLo + k, even, odd, opacity, op);
+            }
             for (; k + 4 <= n; k += 4) {
                 const __m256i weights = _mm256_castsi128_si256(
                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(across + k)));
@@ -452,31 +504,6 @@ __attribute__((target("avx2"))) inline __m256i slidingFour(const uint32_t* top, 
     acrossFour(top, weights, doubled, upLo, upHi);
     acrossFour(top + stride, weights, doubled, lowLo, lowHi);
     return _mm256_set_m128i(downFour(upHi, lowHi, vertical), downFour(upLo, lowLo, vertical));
-}
-
-// Eight samples (pixels 0, 1 | 4, 5 and 2, 3 | 6, 7 on 16-bit channels) faded by the
-// opacity and blended onto the eight pixels at d, as blendFour does four.
-__attribute__((target("avx2"))) inline void blendEight(uint32_t* d, __m256i even, __m256i odd,
-                                                       uint8_t opacity, CombineOp op) {
-    if (opacity != 255) {
-        const __m256i fade = _mm256_set1_epi16(opacity);
-        even = mulUn8x16(even, fade), odd = mulUn8x16(odd, fade);
-    }
-    // Packed in order: each lane holds its four pixels.
-    const __m256i pixels = _mm256_packus_epi16(even, odd);
-    if (_mm256_testz_si256(pixels, pixels)) return;
-    const __m256i ones = _mm256_set1_epi32(-1);
-    if (op == CombineOp::Over &&
-        _mm256_movemask_epi8(_mm256_cmpeq_epi32(
-            _mm256_or_si256(pixels, _mm256_set1_epi32(0x00ffffff)), ones)) == -1) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), pixels);
-        return;
-    }
-    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i low = combineLanes16(even, _mm256_unpacklo_epi8(dst, zero), op);
-    const __m256i high = combineLanes16(odd, _mm256_unpackhi_epi8(dst, zero), op);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
 }
 
 // A picture drawn unscaled across at a fraction of a texel (a sliding picture): every
