@@ -255,6 +255,81 @@ __attribute__((target("avx2"))) inline __m256i turnedFour(const SourcePixels& sr
     return _mm256_packs_epi32(even, odd);
 }
 
+// Two texel pairs (left, right) as 64 bits apiece, the first in the low half.
+inline __m128i twoPairs(const uint32_t* first, const uint32_t* second) {
+    return _mm_castpd_si128(
+        _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first))),
+                     reinterpret_cast<const double*>(second)));
+}
+
+// Eight pixels' texel pairs from `row` at the offsets `at`: pixels 0, 1 | 4, 5 in
+// `even` and 2, 3 | 6, 7 in `odd`, each pair's bytes interleaved channel by channel.
+__attribute__((target("avx2"))) inline void texelPairsEight(const uint32_t* row, const int32_t* at,
+                                                            __m256i& even, __m256i& odd) {
+    const __m256i pairUp = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
+                                            4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    even = _mm256_shuffle_epi8(
+        _mm256_set_m128i(twoPairs(row + at[4], row + at[5]), twoPairs(row + at[0], row + at[1])),
+        pairUp);
+    odd = _mm256_shuffle_epi8(
+        _mm256_set_m128i(twoPairs(row + at[6], row + at[7]), twoPairs(row + at[2], row + at[3])),
+        pairUp);
+}
+
+// Pairs across on bytes: weights 127 - a and a, then the left texel once more.
+__attribute__((target("avx2"))) inline __m256i acrossPairs(__m256i pairs, __m256i weights) {
+    return _mm256_add_epi16(_mm256_maddubs_epi16(pairs, weights),
+                            _mm256_and_si256(pairs, _mm256_set1_epi16(0xff)));
+}
+
+// The samples at eight coordinates (less half a texel) whose texels all lie inside,
+// as blendEight takes them; the one-pixel sum exactly.
+__attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src, __m256i x,
+                                                        __m256i y, __m256i stride, __m256i& even,
+                                                        __m256i& odd) {
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                       _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), stride),
+                                        _mm256_srai_epi32(x, 16)));
+    // Read back through memory: the load ports are idle, while taking the offsets out
+    // of the register one by one would crowd the shuffle units.
+    __m256i topEven, topOdd, bottomEven, bottomOdd;
+    texelPairsEight(src.bits, at, topEven, topOdd);
+    texelPairsEight(src.bits + src.stride, at, bottomEven, bottomOdd);
+    // Across: bytes (127 - a, a) four times over each pixel's 64 bits.
+    const __m256i seven = _mm256_set1_epi32(0x7f);
+    const __m256i a = _mm256_and_si256(_mm256_srai_epi32(x, 9), seven);
+    const __m256i a16 =
+        _mm256_or_si256(_mm256_slli_epi32(a, 8), _mm256_sub_epi32(_mm256_set1_epi32(127), a));
+    const __m256i acrossEven =
+        _mm256_shuffle_epi8(a16, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0,
+                                                  1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5));
+    const __m256i acrossOdd = _mm256_shuffle_epi8(
+        a16, _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
+                              9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13));
+    const __m256i upEven = acrossPairs(topEven, acrossEven), upOdd = acrossPairs(topOdd, acrossOdd);
+    const __m256i lowEven = acrossPairs(bottomEven, acrossEven);
+    const __m256i lowOdd = acrossPairs(bottomOdd, acrossOdd);
+    // Down: (128 - b, b) per pixel, spread over its lane.
+    const __m256i b = _mm256_and_si256(_mm256_srai_epi32(y, 9), seven);
+    const __m256i down =
+        _mm256_or_si256(_mm256_slli_epi32(b, 16), _mm256_sub_epi32(_mm256_set1_epi32(128), b));
+    even = _mm256_packs_epi32(
+        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(upEven, lowEven),
+                                            _mm256_shuffle_epi32(down, 0x00)),
+                          14),
+        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(upEven, lowEven),
+                                            _mm256_shuffle_epi32(down, 0x55)),
+                          14));
+    odd =
+        _mm256_packs_epi32(_mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(upOdd, lowOdd),
+                                                               _mm256_shuffle_epi32(down, 0xaa)),
+                                             14),
+                           _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(upOdd, lowOdd),
+                                                               _mm256_shuffle_epi32(down, 0xff)),
+                                             14));
+}
+
 // Four pixels at a time over the part of the span whose samples all read four texels
 // inside: each pixel's texel pairs loaded, across first with a byte multiply-add
 // (weights 127 - a and a, then the left texel once more: 128 - a in all), down with a
@@ -284,14 +359,21 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
     const __m128i stepX = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * s.ux)));
     const __m128i stepY = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(4 * s.uy)));
     int64_t i = lo;
-    // Two groups at a time give the processor independent work while one waits.
-    for (; i + 8 <= hi; i += 8) {
-        const __m128i x1 = _mm_add_epi32(x, stepX), y1 = _mm_add_epi32(y, stepY);
-        const __m256i first = turnedFour(src, x, y, stride);
-        const __m256i second = turnedFour(src, x1, y1, stride);
-        blendFour(s.d + i, first, opacity, op);
-        blendFour(s.d + i + 4, second, opacity, op);
-        x = _mm_add_epi32(x1, stepX), y = _mm_add_epi32(y1, stepY);
+    if (i + 8 <= hi) {
+        const __m256i wideStride = _mm256_set1_epi32(static_cast<int32_t>(src.stride));
+        const __m256i eightX =
+            _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(8 * s.ux)));
+        const __m256i eightY =
+            _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(8 * s.uy)));
+        __m256i wideX = _mm256_set_m128i(_mm_add_epi32(x, stepX), x);
+        __m256i wideY = _mm256_set_m128i(_mm_add_epi32(y, stepY), y);
+        for (; i + 8 <= hi; i += 8) {
+            __m256i even, odd;
+            turnedEight(src, wideX, wideY, wideStride, even, odd);
+            blendEight(s.d + i, even, odd, opacity, op);
+            wideX = _mm256_add_epi32(wideX, eightX), wideY = _mm256_add_epi32(wideY, eightY);
+        }
+        x = _mm256_castsi256_si128(wideX), y = _mm256_castsi256_si128(wideY);
     }
     for (; i + 4 <= hi; i += 4, x = _mm_add_epi32(x, stepX), y = _mm_add_epi32(y, stepY))
         blendFour(s.d + i, turnedFour(src, x, y, stride), opacity, op);
