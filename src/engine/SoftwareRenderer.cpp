@@ -418,10 +418,18 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
             whole = box;
         if (op && axisAligned && landedKey(key, t, whole, quad.texture->isLinear())) {
             const Image* landed = cache.find(key, [&](Image& out) {
-                out = Image::uninitialized(whole.width(), whole.height());
                 pixman_transform_t rebased = t;
                 rebased.matrix[0][2] = key.x0;
                 rebased.matrix[1][2] = key.y0;
+                const PixelRect all{0, 0, whole.width(), whole.height()};
+                if (quad.texture->isLinear() && wideBilinearDrawing() &&
+                    bilinearAffineFits(rebased, all, 0, 0)) {
+                    // Over a clear picture the sample lands as it is: what SRC writes.
+                    out = Image(whole.width(), whole.height());
+                    compositeBilinearAffine(out, all, pixels, rebased, 0, 0, 255, CombineOp::Over);
+                    return;
+                }
+                out = Image::uninitialized(whole.width(), whole.height());
                 pixman_image_set_transform(src, &rebased);
                 // SRC writes every pixel of the box, clear where no texel reaches: what
                 // OVER onto a cleared picture gives, without clearing it first.
