@@ -3,6 +3,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace engine {
 namespace {
 
 constexpr int32_t kHalf = pixman_fixed_1 / 2;
+// A turned picture's texels are fetched into the cache this many rows before they are
+// drawn: its rows run across the picture's, so each row meets lines no row before it
+// read, and waiting for each of them costs more than drawing (four to eight rows ahead
+// hide the wait on this project's machines).
+constexpr int kRowsAhead = 4;
 // Coordinates are kept well inside 32 bits, so a row's running sums never wrap.
 constexpr int64_t kCoordinateLimit = int64_t{1} << 30;
 
@@ -106,6 +112,7 @@ struct Span {
     uint32_t* d;
     int64_t lo, hi;
     int64_t x, y, ux, uy;
+    intptr_t aheadBytes = 0;  // from a pixel's texels to those kRowsAhead rows down
 };
 
 inline void drawPixel(const Span& s, int64_t i, const SourcePixels& src, uint8_t opacity,
@@ -285,14 +292,18 @@ __attribute__((target("avx2"))) inline __m256i acrossPairs(__m256i pairs, __m256
 // The samples at eight coordinates (less half a texel) whose texels all lie inside,
 // as blendEight takes them; the one-pixel sum exactly.
 __attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src, __m256i x,
-                                                        __m256i y, __m256i stride, __m256i& even,
+                                                        __m256i y, __m256i stride,
+                                                        intptr_t aheadBytes, __m256i& even,
                                                         __m256i& odd) {
     alignas(32) int32_t at[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(at),
                        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), stride),
                                         _mm256_srai_epi32(x, 16)));
-    // Read back through memory: the load ports are idle, while taking the offsets out
-    // of the register one by one would crowd the shuffle units.
+    // The texels a row further down reads at these pixels, fetched into the cache.
+    for (int k = 0; k < 8; ++k)
+        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(src.bits + at[k]) +
+                                                   aheadBytes),
+                     _MM_HINT_T0);
     __m256i topEven, topOdd, bottomEven, bottomOdd;
     texelPairsEight(src.bits, at, topEven, topOdd);
     texelPairsEight(src.bits + src.stride, at, bottomEven, bottomOdd);
@@ -369,7 +380,7 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
         __m256i wideY = _mm256_set_m128i(_mm_add_epi32(y, stepY), y);
         for (; i + 8 <= hi; i += 8) {
             __m256i even, odd;
-            turnedEight(src, wideX, wideY, wideStride, even, odd);
+            turnedEight(src, wideX, wideY, wideStride, s.aheadBytes, even, odd);
             blendEight(s.d + i, even, odd, opacity, op);
             wideX = _mm256_add_epi32(wideX, eightX), wideY = _mm256_add_epi32(wideY, eightY);
         }
@@ -708,6 +719,13 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
     }
 #endif
     const int64_t ux = t.matrix[0][0], uy = t.matrix[1][0];
+    // Where the row kRowsAhead further down reads, from where this one does.
+    auto rowsAhead = [](pixman_fixed_t step) {
+        return static_cast<intptr_t>(std::lround(kRowsAhead * step / double{pixman_fixed_1}));
+    };
+    const intptr_t aheadBytes =
+        (rowsAhead(t.matrix[1][1]) * src.stride + rowsAhead(t.matrix[0][1])) *
+        static_cast<intptr_t>(sizeof(uint32_t));
     // A sample reaches the picture when its top-left texel lies in [-1, size - 1].
     const int64_t lowX = -kHalf, highX = int64_t{src.width} * pixman_fixed_1 + kHalf;
     const int64_t lowY = -kHalf, highY = int64_t{src.height} * pixman_fixed_1 + kHalf;
@@ -720,7 +738,7 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
         keepWhereInside(x0, ux, lowX, highX, lo, hi);
         keepWhereInside(y0, uy, lowY, highY, lo, hi);
         uint32_t* d = target.row(box.y0 + row) + box.x0;
-        const Span span{d, lo, hi, x0 - kHalf, y0 - kHalf, ux, uy};
+        const Span span{d, lo, hi, x0 - kHalf, y0 - kHalf, ux, uy, aheadBytes};
         if ((tint & 0xffffff) != 0xffffff) {
             drawSpanTinted(span, src, opacity, op, tint);
             continue;
