@@ -1,13 +1,14 @@
-// The window player: the frame drawn at the design size and scaled by SDL to fit the
-// screen, the mouse as the single touch, Escape as the back key, F12 for a
-// screenshot, sound through SDL2_mixer and alerts as SDL message boxes. A script
-// plays on real time, and the window closes when its run is over.
+// The window player: the frame drawn at the device's pixel size (as a screenshot is)
+// and scaled by SDL to fit the screen, the mouse as the single touch, Escape as the back key, F12
+// for a screenshot, sound through SDL2_mixer and alerts as SDL message boxes. A script plays on
+// real time, and the window closes when its run is over.
 #include "player/Window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -100,6 +101,11 @@ int runWindow(const Options& options) {
     engine::Size design = platform.getVisibleSize();
     int dw = std::max(1, static_cast<int>(design.width)),
         dh = std::max(1, static_cast<int>(design.height));
+    // The picture has the device's pixels; the window keeps design points, so the
+    // mouse lands in the game's coordinates whatever the window's size.
+    const double scale = platform.getScale() > 0 ? platform.getScale() : 1.0;
+    const int pw = std::max(1, static_cast<int>(std::lround(design.width * scale)));
+    const int ph = std::max(1, static_cast<int>(std::lround(design.height * scale)));
     int winW = 0, winH = 0;
     fitToScreen(platform.getFrameSize().width, platform.getFrameSize().height, &winW, &winH);
     sdl.window = SDL_CreateWindow("makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
@@ -110,7 +116,7 @@ int runWindow(const Options& options) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_RenderSetLogicalSize(sdl.renderer, dw, dh);
         sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, dw, dh);
+                                        SDL_TEXTUREACCESS_STREAMING, pw, ph);
     }
     if (!sdl.texture) {
         engine::logf("window player: cannot open a window (%s)", SDL_GetError());
@@ -121,7 +127,7 @@ int runWindow(const Options& options) {
     const double interval = 1.0 / std::max(1, options.fps);
     const std::string shots = options.screenshots.empty() ? "." : options.screenshots;
     bool mouseDown = false, running = true;
-    engine::Image frame(dw, dh);
+    engine::Image frame(pw, ph);
     auto last = std::chrono::steady_clock::now();
     double pending = 0;
     std::optional<FrameRateLog> rateLog;
@@ -189,7 +195,7 @@ int runWindow(const Options& options) {
 
         const auto drawStart = std::chrono::steady_clock::now();
         {
-            engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(dh));
+            engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(ph, scale));
             renderer.clearUnlessCovered(0xff000000u);
             director.render(renderer);
         }  // the renderer owes the clear until it ends, when nothing was drawn
