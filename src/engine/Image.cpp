@@ -1,6 +1,12 @@
 #include "engine/Image.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "engine/Log.h"
 
@@ -14,6 +20,31 @@ uint32_t mulDiv255(int c, int a) {
     return static_cast<uint32_t>((c * a + 127) / 255);
 }
 }  // namespace
+
+namespace {
+// Pictures from this size up take large pages (2 MB on x86-64 Linux), in whole ones.
+constexpr size_t kLargePage = size_t{2} << 20;
+constexpr size_t kLargePicture = 2 * kLargePage;
+}  // namespace
+
+void* allocatePictureMemory(size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= kLargePicture) {
+        const size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+        if (void* p = std::aligned_alloc(kLargePage, whole)) {
+            madvise(p, whole, MADV_HUGEPAGE);  // a hint: without large pages, small ones
+            return p;
+        }
+        throw std::bad_alloc();
+    }
+#endif
+    if (void* p = std::malloc(std::max<size_t>(bytes, 1))) return p;
+    throw std::bad_alloc();
+}
+
+void releasePictureMemory(void* p) noexcept {
+    std::free(p);
+}
 
 uint32_t premultipliedPixel(int r, int g, int b, int a) {
     a = clampByte(a);

@@ -26,6 +26,12 @@ inline int pixelAlpha(uint32_t pixel) {
     return static_cast<int>(pixel >> 24);
 }
 
+// Memory for pictures. A large picture (an iPad frame is 12 MB) asks the system for
+// large pages: its first touch would otherwise stop for each of thousands of small
+// pages, which costs several times what drawing it does.
+void* allocatePictureMemory(size_t bytes);
+void releasePictureMemory(void* p) noexcept;
+
 // Leaves new pixels as they are until written, so that a picture about to be drawn
 // all over is not cleared first.
 template <class T>
@@ -45,6 +51,8 @@ struct UninitializedAllocator : std::allocator<T> {
     void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
+    T* allocate(size_t n) { return static_cast<T*>(allocatePictureMemory(n * sizeof(T))); }
+    void deallocate(T* p, size_t) noexcept { releasePictureMemory(p); }
 };
 
 class Image;
