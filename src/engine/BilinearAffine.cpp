@@ -289,6 +289,16 @@ __attribute__((target("avx2"))) inline __m256i acrossPairs(__m256i pairs, __m256
                             _mm256_and_si256(pairs, _mm256_set1_epi16(0xff)));
 }
 
+// Two pixels per lane (the first and second of each 128-bit half, on 16-bit channels)
+// blended down from their rows' sums across: weights 128 - b and b in each 32-bit lane
+// of `first` and `second`, truncated as the one-pixel sum is.
+__attribute__((target("avx2"))) inline __m256i downEight(__m256i up, __m256i low, __m256i first,
+                                                         __m256i second) {
+    return _mm256_packs_epi32(
+        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, low), first), 14),
+        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, low), second), 14));
+}
+
 // The samples at eight coordinates (less half a texel) whose texels all lie inside,
 // as blendEight takes them; the one-pixel sum exactly.
 __attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src, __m256i x,
@@ -325,20 +335,10 @@ __attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src,
     const __m256i b = _mm256_and_si256(_mm256_srai_epi32(y, 9), seven);
     const __m256i down =
         _mm256_or_si256(_mm256_slli_epi32(b, 16), _mm256_sub_epi32(_mm256_set1_epi32(128), b));
-    even = _mm256_packs_epi32(
-        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(upEven, lowEven),
-                                            _mm256_shuffle_epi32(down, 0x00)),
-                          14),
-        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(upEven, lowEven),
-                                            _mm256_shuffle_epi32(down, 0x55)),
-                          14));
-    odd =
-        _mm256_packs_epi32(_mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(upOdd, lowOdd),
-                                                               _mm256_shuffle_epi32(down, 0xaa)),
-                                             14),
-                           _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(upOdd, lowOdd),
-                                                               _mm256_shuffle_epi32(down, 0xff)),
-                                             14));
+    even = downEight(upEven, lowEven, _mm256_shuffle_epi32(down, 0x00),
+                     _mm256_shuffle_epi32(down, 0x55));
+    odd = downEight(upOdd, lowOdd, _mm256_shuffle_epi32(down, 0xaa),
+                    _mm256_shuffle_epi32(down, 0xff));
 }
 
 // Four pixels at a time over the part of the span whose samples all read four texels
@@ -553,16 +553,6 @@ __attribute__((target("avx2"))) inline void acrossEight(const uint32_t* at, __m2
     if (doubled) lo = _mm256_add_epi16(lo, lo), hi = _mm256_add_epi16(hi, hi);
 }
 
-// Two pixels' rows blended down on 16 bits (`down`: 128 - b and b), truncated as the
-// one-pixel sum is.
-__attribute__((target("avx2"))) inline __m256i downEight(__m256i up, __m256i low, __m256i down) {
-    const __m256i first =
-        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(up, low), down), 14);
-    const __m256i second =
-        _mm256_srli_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(up, low), down), 14);
-    return _mm256_packs_epi32(first, second);
-}
-
 // Eight pixels' samples from one row pair (top, top + stride) of an unscaled picture:
 // pixels 0, 1 | 4, 5 in `even`, 2, 3 | 6, 7 in `odd`, on 16-bit channels.
 __attribute__((target("avx2"))) inline void slidingEight(const uint32_t* top, ptrdiff_t stride,
@@ -571,8 +561,8 @@ __attribute__((target("avx2"))) inline void slidingEight(const uint32_t* top, pt
     __m256i upLo, upHi, lowLo, lowHi;
     acrossEight(top, across, doubled, upLo, upHi);
     acrossEight(top + stride, across, doubled, lowLo, lowHi);
-    even = downEight(upLo, lowLo, down);
-    odd = downEight(upHi, lowHi, down);
+    even = downEight(upLo, lowLo, down, down);
+    odd = downEight(upHi, lowHi, down, down);
 }
 
 // The same four pixels at a time, as blendFour takes them (pixels 0, 1 | 2, 3).

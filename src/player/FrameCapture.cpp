@@ -11,14 +11,18 @@
 
 namespace player {
 
-engine::Image captureFrame(double scale) {
+engine::Image framePicture(double scale) {
     engine::Platform& platform = engine::Platform::instance();
     if (scale <= 0) scale = platform.getScale();
     const engine::Size& visible = platform.getVisibleSize();
     int w = std::max(1, static_cast<int>(std::lround(visible.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(visible.height * scale)));
     // Drawn all over (the clear, or a first draw that covers it), so not cleared first.
-    engine::Image frame = engine::Image::uninitialized(w, h);
+    return engine::Image::uninitialized(w, h);
+}
+
+engine::Image captureFrame(double scale) {
+    engine::Image frame = framePicture(scale);
     renderFrame(frame, scale);
     return frame;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The frame as the player sees it: the running scene drawn by the software renderer.
-// Screenshots and photos are drawn at the frame's pixel size; the window draws at
-// the design size and lets SDL scale it.
+// Screenshots, photos and the window are drawn at the frame's pixel size; SDL scales
+// the window's picture to the window.
 
 #include <functional>
 #include <string>
@@ -11,6 +11,9 @@
 
 namespace player {
 
+// A picture of the frame's size at `scale` pixels per design point (the frame's own
+// scale when 0), its pixels not set: renderFrame draws all over it.
+engine::Image framePicture(double scale = 0);
 // The running scene at `scale` pixels per design point (the frame's own scale when 0).
 engine::Image captureFrame(double scale = 0);
 // Draws the running scene into `frame` at `scale` (as captureFrame) over black;

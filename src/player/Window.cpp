@@ -1,14 +1,13 @@
 // The window player: the frame drawn at the device's pixel size (as a screenshot is)
-// and scaled by SDL to fit the screen, the mouse as the single touch, Escape as the back key, F12
-// for a screenshot, sound through SDL2_mixer and alerts as SDL message boxes. A script plays on
-// real time, and the window closes when its run is over.
+// and scaled by SDL to fit the screen, the mouse as the single touch, Escape as the
+// back key, F12 for a screenshot, sound through SDL2_mixer and alerts as SDL message
+// boxes. A script plays on real time, and the window closes when its run is over.
 #include "player/Window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -18,7 +17,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/SoftwareRenderer.h"
 #include "player/FrameCapture.h"
 #include "player/FrameRateLog.h"
 #include "player/Screenshot.h"
@@ -103,9 +101,7 @@ int runWindow(const Options& options) {
         dh = std::max(1, static_cast<int>(design.height));
     // The picture has the device's pixels; the window keeps design points, so the
     // mouse lands in the game's coordinates whatever the window's size.
-    const double scale = platform.getScale() > 0 ? platform.getScale() : 1.0;
-    const int pw = std::max(1, static_cast<int>(std::lround(design.width * scale)));
-    const int ph = std::max(1, static_cast<int>(std::lround(design.height * scale)));
+    engine::Image frame = framePicture();
     int winW = 0, winH = 0;
     fitToScreen(platform.getFrameSize().width, platform.getFrameSize().height, &winW, &winH);
     sdl.window = SDL_CreateWindow("makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
@@ -116,7 +112,7 @@ int runWindow(const Options& options) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_RenderSetLogicalSize(sdl.renderer, dw, dh);
         sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, pw, ph);
+                                        SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
     }
     if (!sdl.texture) {
         engine::logf("window player: cannot open a window (%s)", SDL_GetError());
@@ -127,7 +123,6 @@ int runWindow(const Options& options) {
     const double interval = 1.0 / std::max(1, options.fps);
     const std::string shots = options.screenshots.empty() ? "." : options.screenshots;
     bool mouseDown = false, running = true;
-    engine::Image frame(pw, ph);
     auto last = std::chrono::steady_clock::now();
     double pending = 0;
     std::optional<FrameRateLog> rateLog;
@@ -194,11 +189,7 @@ int runWindow(const Options& options) {
         }
 
         const auto drawStart = std::chrono::steady_clock::now();
-        {
-            engine::SoftwareRenderer renderer(frame, engine::SoftwareRenderer::flipView(ph, scale));
-            renderer.clearUnlessCovered(0xff000000u);
-            director.render(renderer);
-        }  // the renderer owes the clear until it ends, when nothing was drawn
+        renderFrame(frame, 0);
         const auto drawEnd = std::chrono::steady_clock::now();
         SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.strideBytes());
         SDL_RenderClear(sdl.renderer);
