@@ -1,7 +1,8 @@
 // The window player: the frame drawn at the device's pixel size (as a screenshot is)
 // and scaled by SDL to fit the screen, the mouse as the single touch, Escape as the
 // back key, F12 for a screenshot, sound through SDL2_mixer and alerts as SDL message
-// boxes. A script plays on real time, and the window closes when its run is over.
+// boxes. A script plays on real time, and the window closes when its run is over. Each
+// new state of the game is drawn on a worker while the frame before it is shown.
 #include "player/Window.h"
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "player/FrameCapture.h"
+#include "player/FramePipeline.h"
 #include "player/FrameRateLog.h"
 #include "player/Screenshot.h"
 #include "player/Script.h"
@@ -65,6 +67,13 @@ bool hasVisibleDisplay() {
     return asked && name == asked;
 }
 
+void show(const SdlSession& sdl, const engine::Image& frame) {
+    SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.strideBytes());
+    SDL_RenderClear(sdl.renderer);
+    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
+    SDL_RenderPresent(sdl.renderer);
+}
+
 engine::Vec2 toWorld(int x, int y, double visibleHeight) {
     return engine::Vec2(x + 0.5, visibleHeight - (y + 0.5));
 }
@@ -101,7 +110,8 @@ int runWindow(const Options& options) {
         dh = std::max(1, static_cast<int>(design.height));
     // The picture has the device's pixels; the window keeps design points, so the
     // mouse lands in the game's coordinates whatever the window's size.
-    engine::Image frame = framePicture();
+    FramePipeline frames(framePicture(), framePicture(),
+                         [](engine::Image& picture) { renderFrame(picture, 0); });
     int winW = 0, winH = 0;
     fitToScreen(platform.getFrameSize().width, platform.getFrameSize().height, &winW, &winH);
     sdl.window = SDL_CreateWindow("makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
@@ -111,8 +121,9 @@ int runWindow(const Options& options) {
     if (sdl.renderer) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_RenderSetLogicalSize(sdl.renderer, dw, dh);
-        sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
+        sdl.texture =
+            SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              frames.front().width(), frames.front().height());
     }
     if (!sdl.texture) {
         engine::logf("window player: cannot open a window (%s)", SDL_GetError());
@@ -188,16 +199,14 @@ int runWindow(const Options& options) {
             ++steps;
         }
 
-        const auto drawStart = std::chrono::steady_clock::now();
-        renderFrame(frame, 0);
-        const auto drawEnd = std::chrono::steady_clock::now();
-        SDL_UpdateTexture(sdl.texture, nullptr, frame.data(), frame.strideBytes());
-        SDL_RenderClear(sdl.renderer);
-        SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
-        SDL_RenderPresent(sdl.renderer);
-        if (rateLog)
-            rateLog->frameShown(std::chrono::duration<double>(drawEnd - drawStart).count(), steps,
-                                std::chrono::steady_clock::now());
+        // A frame is drawn only for a new state of the game: the next one on the worker
+        // while this thread shows the one before.
+        if (steps > 0 || !frames.hasFrame()) {
+            frames.begin();
+            if (frames.hasFrame()) show(sdl, frames.front());
+            const double drawSeconds = frames.finish();
+            if (rateLog) rateLog->frameShown(drawSeconds, steps, std::chrono::steady_clock::now());
+        }
         if (pending < interval) SDL_Delay(1);
     }
     director.reset();
