@@ -93,6 +93,22 @@ bool allOpaque(const Image& image) {
     return all == 0xff000000u;
 }
 
+PixelRect visibleBounds(const Image& image, const PixelRect& region) {
+    const PixelRect r = region.intersect({0, 0, image.width(), image.height()});
+    PixelRect bounds{r.x1, r.y1, r.x0, r.y0};  // empty until a pixel is found
+    for (int y = r.y0; y < r.y1; ++y) {
+        const uint32_t* row = image.row(y);
+        int first = r.x0;
+        while (first < r.x1 && row[first] == 0) ++first;
+        if (first == r.x1) continue;
+        int last = r.x1 - 1;
+        while (row[last] == 0) --last;
+        bounds = {std::min(bounds.x0, first), std::min(bounds.y0, y), std::max(bounds.x1, last + 1),
+                  y + 1};
+    }
+    return bounds.empty() ? PixelRect{} : bounds;
+}
+
 void Image::reshape(int width, int height) {
     if (width == width_ && height == height_) return;
     if (!setSize(width, height)) {

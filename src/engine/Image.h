@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/PixelRect.h"
 
 namespace engine {
 
@@ -58,6 +59,9 @@ struct UninitializedAllocator : std::allocator<T> {
 class Image;
 // Whether every pixel of the picture has full alpha (false for an empty one).
 bool allOpaque(const Image& image);
+// The smallest part of `region` (within the picture) outside which every pixel is 0,
+// colour as well as alpha; empty when all are.
+PixelRect visibleBounds(const Image& image, const PixelRect& region);
 
 class Image {
   public:

@@ -352,11 +352,22 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     // A turned picture: only the pixels it reaches, by pixman's arithmetic, each texel
     // tinted as it is read (a particle reads a few texels of its picture).
     if (own && !axisAligned && quad.texture->isLinear()) {
+        const bool fromTintedCopy =
+            key.tint != kNoTint && int64_t{box.width()} * box.height() > kTintAsReadPixels;
+        // Clear texels add nothing to over or add, so only the part of the rectangle
+        // with colour is read (a character's limb fills a fraction of its frame); the
+        // texels outside it read as clear either way.
+        const PixelRect visible = fromTintedCopy ? region : quad.texture->visibleIn(region);
+        if (visible.empty()) return;
         pixman_transform_t t = toPixman(toTexel);
+        // Whole texels, in fixed point, so the samples fall where they did.
+        t.matrix[0][2] -= (visible.x0 - region.x0) * pixman_fixed_1;
+        t.matrix[1][2] -= (visible.y0 - region.y0) * pixman_fixed_1;
         if (bilinearAffineFits(t, box, box.x0, box.y0)) {
-            SourcePixels pixels = rectangle;
+            SourcePixels pixels{image.row(visible.y0) + visible.x0, visible.width(),
+                                visible.height(), image.width()};
             uint32_t tint = key.tint;
-            if (tint != kNoTint && int64_t{box.width()} * box.height() > kTintAsReadPixels) {
+            if (fromTintedCopy) {
                 const TintedCopy copy = tintedCopy(key, image, region, toTexel, box, direct, color);
                 pixels = pixelsOf(*copy.image);
                 // Whole texels, in fixed point, so the samples fall where they did.

@@ -67,6 +67,21 @@ bool Texture2D::isOpaque() const {
     return opaque_;
 }
 
+PixelRect Texture2D::visibleIn(const PixelRect& region) const {
+    const Image& pixels = image();  // a pending write first
+    if (visibleGeneration_ != generation_) {
+        visibleGeneration_ = generation_;
+        visible_.clear();
+    }
+    for (const auto& [known, part] : visible_)
+        if (known == region) return part;
+    // A sheet's frames are few; a texture read at ever new regions starts over.
+    constexpr size_t kMostRegions = 64;
+    if (visible_.size() == kMostRegions) visible_.clear();
+    visible_.emplace_back(region, visibleBounds(pixels, region));
+    return visible_.back().second;
+}
+
 Texture2D::LiveTotals Texture2D::liveTotals() {
     std::lock_guard lock(live().mutex);
     LiveTotals totals;

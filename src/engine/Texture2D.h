@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/DecodedPictureCache.h"
 #include "engine/Geometry.h"
 #include "engine/Image.h"
+#include "engine/PixelRect.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -47,6 +50,9 @@ class Texture2D : public Ref {
     void dropPendingWrite(const void* owner);
     // Whether every pixel is opaque (worked out once for each generation of the pixels).
     bool isOpaque() const;
+    // The part of `region` outside which every texel is clear (visibleBounds), worked
+    // out once for each region and generation of the pixels.
+    PixelRect visibleIn(const PixelRect& region) const;
     // Never the same for two textures of a run, unlike their addresses.
     uint64_t serial() const { return serial_; }
     uint64_t generation() const { return generation_; }
@@ -88,6 +94,8 @@ class Texture2D : public Ref {
     uint64_t generation_ = 0;
     mutable uint64_t opaqueGeneration_ = UINT64_MAX;  // none worked out yet
     mutable bool opaque_ = false;
+    mutable uint64_t visibleGeneration_ = UINT64_MAX;
+    mutable std::vector<std::pair<PixelRect, PixelRect>> visible_;  // region, its part
     mutable std::function<void()> pendingWrite_;
     mutable const void* pendingOwner_ = nullptr;
 };
