@@ -221,12 +221,30 @@ __attribute__((target("avx2"))) inline __m256i texelPairs(const uint32_t* row, _
                             _mm_unpacklo_epi64(pair(k0), pair(k1)));
 }
 
+// The channel factors of a tint for texel pairs interleaved channel by channel (left,
+// right): blue, green and red twice over, alpha kept, on 16 bits.
+__attribute__((target("avx2"))) inline __m256i pairTint(uint32_t tint) {
+    const auto r = static_cast<int16_t>(tint >> 16 & 0xff),
+               g = static_cast<int16_t>(tint >> 8 & 0xff);
+    const auto b = static_cast<int16_t>(tint & 0xff);
+    return _mm256_setr_epi16(b, b, g, g, r, r, 255, 255, b, b, g, g, r, r, 255, 255);
+}
+
+// Interleaved texel pairs with each colour channel multiplied by the tint, rounded as
+// tintedPixel rounds.
+__attribute__((target("avx2"))) inline __m256i tintedPairs(__m256i pairs, __m256i tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(mulUn8x16(_mm256_unpacklo_epi8(pairs, zero), tint),
+                               mulUn8x16(_mm256_unpackhi_epi8(pairs, zero), tint));
+}
+
 // The samples at four coordinates (less half a texel) whose texels all lie inside:
 // pixels 0, 1 | 2, 3 on 16-bit channels. Across first with a byte multiply-add (weights
 // 127 - a and a, then the left texel once more: 128 - a in all), down with a 16-bit
-// one, which gives the one-pixel sum exactly.
+// one, which gives the one-pixel sum exactly. Tinted, each texel is tinted as it is read.
+template <bool Tinted>
 __attribute__((target("avx2"))) inline __m256i turnedFour(const SourcePixels& src, __m128i x,
-                                                          __m128i y, __m128i stride) {
+                                                          __m128i y, __m128i stride, __m256i tint) {
     // Within each pixel's eight bytes (left texel, right texel), channel by channel.
     const __m256i pairUp = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
                                             4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
@@ -234,8 +252,9 @@ __attribute__((target("avx2"))) inline __m256i turnedFour(const SourcePixels& sr
     const __m128i seven = _mm_set1_epi32(0x7f);
     const __m128i at =
         _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(y, 16), stride), _mm_srai_epi32(x, 16));
-    const __m256i top = _mm256_shuffle_epi8(texelPairs(src.bits, at), pairUp);
-    const __m256i bottom = _mm256_shuffle_epi8(texelPairs(src.bits + src.stride, at), pairUp);
+    __m256i top = _mm256_shuffle_epi8(texelPairs(src.bits, at), pairUp);
+    __m256i bottom = _mm256_shuffle_epi8(texelPairs(src.bits + src.stride, at), pairUp);
+    if constexpr (Tinted) top = tintedPairs(top, tint), bottom = tintedPairs(bottom, tint);
     // Across: bytes (127 - a, a) four times per pixel, as 64 bits per pixel.
     const __m128i a = _mm_and_si128(_mm_srai_epi32(x, 9), seven);
     const __m128i a16 = _mm_or_si128(_mm_slli_epi32(a, 8), _mm_sub_epi32(_mm_set1_epi32(127), a));
@@ -300,11 +319,12 @@ __attribute__((target("avx2"))) inline __m256i downEight(__m256i up, __m256i low
 }
 
 // The samples at eight coordinates (less half a texel) whose texels all lie inside,
-// as blendEight takes them; the one-pixel sum exactly.
+// as blendEight takes them; the one-pixel sum exactly. Tinted, as turnedFour.
+template <bool Tinted>
 __attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src, __m256i x,
                                                         __m256i y, __m256i stride,
-                                                        intptr_t aheadBytes, __m256i& even,
-                                                        __m256i& odd) {
+                                                        intptr_t aheadBytes, __m256i tint,
+                                                        __m256i& even, __m256i& odd) {
     alignas(32) int32_t at[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(at),
                        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), stride),
@@ -317,6 +337,10 @@ __attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src,
     __m256i topEven, topOdd, bottomEven, bottomOdd;
     texelPairsEight(src.bits, at, topEven, topOdd);
     texelPairsEight(src.bits + src.stride, at, bottomEven, bottomOdd);
+    if constexpr (Tinted) {
+        topEven = tintedPairs(topEven, tint), topOdd = tintedPairs(topOdd, tint);
+        bottomEven = tintedPairs(bottomEven, tint), bottomOdd = tintedPairs(bottomOdd, tint);
+    }
     // Across: bytes (127 - a, a) four times over each pixel's 64 bits.
     const __m256i seven = _mm256_set1_epi32(0x7f);
     const __m256i a = _mm256_and_si256(_mm256_srai_epi32(x, 9), seven);
@@ -345,8 +369,20 @@ __attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src,
 // inside: each pixel's texel pairs loaded, across first with a byte multiply-add
 // (weights 127 - a and a, then the left texel once more: 128 - a in all), down with a
 // 16-bit one, which gives the one-pixel sum exactly; then the blend on 16-bit channels.
+// Tinted, each texel is tinted as it is read, as drawSpanTinted does.
+template <bool Tinted>
 __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const SourcePixels& src,
-                                                         uint8_t opacity, CombineOp op) {
+                                                         uint8_t opacity, CombineOp op,
+                                                         uint32_t tint) {
+    // The pixels [from, to) one at a time.
+    auto onePixelAtATime = [&](int64_t from, int64_t to) {
+        Span part = s;
+        part.lo = from, part.hi = to;
+        if constexpr (Tinted)
+            drawSpanTinted(part, src, opacity, op, tint);
+        else
+            drawSpan(part, src, opacity, op);
+    };
     int64_t lo = s.lo, hi = s.hi;
     if (src.width >= 2 && src.height >= 2) {
         keepWhereInside(s.x, s.ux, 0, int64_t{src.width - 1} << 16, lo, hi);
@@ -355,10 +391,11 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
         hi = lo;
     }
     if (lo >= hi) {
-        drawSpan(s, src, opacity, op);
+        onePixelAtATime(s.lo, s.hi);
         return;
     }
-    for (int64_t i = s.lo; i < lo; ++i) drawPixel(s, i, src, opacity, op);
+    onePixelAtATime(s.lo, lo);
+    const __m256i tintFactors = Tinted ? pairTint(tint) : _mm256_setzero_si256();
 
     const __m128i stride = _mm_set1_epi32(static_cast<int32_t>(src.stride));
     const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
@@ -380,15 +417,16 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
         __m256i wideY = _mm256_set_m128i(_mm_add_epi32(y, stepY), y);
         for (; i + 8 <= hi; i += 8) {
             __m256i even, odd;
-            turnedEight(src, wideX, wideY, wideStride, s.aheadBytes, even, odd);
+            turnedEight<Tinted>(src, wideX, wideY, wideStride, s.aheadBytes, tintFactors, even,
+                                odd);
             blendEight(s.d + i, even, odd, opacity, op);
             wideX = _mm256_add_epi32(wideX, eightX), wideY = _mm256_add_epi32(wideY, eightY);
         }
         x = _mm256_castsi256_si128(wideX), y = _mm256_castsi256_si128(wideY);
     }
     for (; i + 4 <= hi; i += 4, x = _mm_add_epi32(x, stepX), y = _mm_add_epi32(y, stepY))
-        blendFour(s.d + i, turnedFour(src, x, y, stride), opacity, op);
-    for (; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
+        blendFour(s.d + i, turnedFour<Tinted>(src, x, y, stride, tintFactors), opacity, op);
+    onePixelAtATime(i, s.hi);
 }
 
 // Two pixels' samples (one per lane) from their column pairs blended down (16-bit
@@ -729,17 +767,20 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
         keepWhereInside(y0, uy, lowY, highY, lo, hi);
         uint32_t* d = target.row(box.y0 + row) + box.x0;
         const Span span{d, lo, hi, x0 - kHalf, y0 - kHalf, ux, uy, aheadBytes};
-        if ((tint & 0xffffff) != 0xffffff) {
-            drawSpanTinted(span, src, opacity, op, tint);
-            continue;
-        }
+        const bool tinted = (tint & 0xffffff) != 0xffffff;
 #if defined(MAKEOVER_HAS_AVX2_PATHS)
         if (wideDrawing()) {
-            drawSpanFourAtATime(span, src, opacity, op);
+            if (tinted)
+                drawSpanFourAtATime<true>(span, src, opacity, op, tint);
+            else
+                drawSpanFourAtATime<false>(span, src, opacity, op, tint);
             continue;
         }
 #endif
-        drawSpan(span, src, opacity, op);
+        if (tinted)
+            drawSpanTinted(span, src, opacity, op, tint);
+        else
+            drawSpan(span, src, opacity, op);
     }
 }
 
