@@ -302,6 +302,28 @@ __attribute__((target("avx2"))) inline void texelPairsEight(const uint32_t* row,
         pairUp);
 }
 
+// Whether eight pixels read texels one after the other along a row: each pixel's left
+// texel the one after the pixel before's.
+__attribute__((target("avx2"))) inline bool consecutiveTexels(__m256i offsets) {
+    const __m256i expected =
+        _mm256_add_epi32(_mm256_broadcastd_epi32(_mm256_castsi256_si128(offsets)),
+                         _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(offsets, expected)) == -1;
+}
+
+// Eight pixels' texel pairs from texels in a row at `first`, as texelPairsEight gives
+// them: the texels and the texels one on, interleaved.
+__attribute__((target("avx2"))) inline void texelPairsInARow(const uint32_t* first, __m256i& even,
+                                                             __m256i& odd) {
+    const __m256i pairUp = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0,
+                                            4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first));
+    const __m256i right = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + 1));
+    // Within each half: pixels 0, 1 (4, 5) low, 2, 3 (6, 7) high.
+    even = _mm256_shuffle_epi8(_mm256_unpacklo_epi32(left, right), pairUp);
+    odd = _mm256_shuffle_epi8(_mm256_unpackhi_epi32(left, right), pairUp);
+}
+
 // Pairs across on bytes: weights 127 - a and a, then the left texel once more.
 __attribute__((target("avx2"))) inline __m256i acrossPairs(__m256i pairs, __m256i weights) {
     return _mm256_add_epi16(_mm256_maddubs_epi16(pairs, weights),
@@ -325,18 +347,28 @@ __attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src,
                                                         __m256i y, __m256i stride,
                                                         intptr_t aheadBytes, __m256i tint,
                                                         __m256i& even, __m256i& odd) {
+    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), stride),
+                                             _mm256_srai_epi32(x, 16));
     alignas(32) int32_t at[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(at),
-                       _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), stride),
-                                        _mm256_srai_epi32(x, 16)));
-    // The texels a row further down reads at these pixels, fetched into the cache.
-    for (int k = 0; k < 8; ++k)
-        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(src.bits + at[k]) +
-                                                   aheadBytes),
-                     _MM_HINT_T0);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
     __m256i topEven, topOdd, bottomEven, bottomOdd;
-    texelPairsEight(src.bits, at, topEven, topOdd);
-    texelPairsEight(src.bits + src.stride, at, bottomEven, bottomOdd);
+    if (consecutiveTexels(offsets)) {
+        // A picture turned a little at its own size: eight texels in a row and the eight
+        // after each, two loads a row.
+        const uint32_t* top = src.bits + at[0];
+        for (const uint32_t* ahead : {top, top + 8})
+            _mm_prefetch(reinterpret_cast<const char*>(ahead) + aheadBytes, _MM_HINT_T0);
+        texelPairsInARow(top, topEven, topOdd);
+        texelPairsInARow(top + src.stride, bottomEven, bottomOdd);
+    } else {
+        // The texels a row further down reads at these pixels, fetched into the cache.
+        for (int k = 0; k < 8; ++k)
+            _mm_prefetch(reinterpret_cast<const char*>(
+                             reinterpret_cast<uintptr_t>(src.bits + at[k]) + aheadBytes),
+                         _MM_HINT_T0);
+        texelPairsEight(src.bits, at, topEven, topOdd);
+        texelPairsEight(src.bits + src.stride, at, bottomEven, bottomOdd);
+    }
     if constexpr (Tinted) {
         topEven = tintedPairs(topEven, tint), topOdd = tintedPairs(topOdd, tint);
         bottomEven = tintedPairs(bottomEven, tint), bottomOdd = tintedPairs(bottomOdd, tint);
