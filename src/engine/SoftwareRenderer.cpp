@@ -194,6 +194,23 @@ TintedCopy tintedCopy(ScaledTextureCache::Key& key, const Image& image, const Pi
     return {kept ? kept : &tintScratch(), read.x0 - region.x0, read.y0 - region.y0};
 }
 
+// Clear texels add nothing to over or add, so a turned picture reads only the part of
+// its rectangle with colour (a limb fills a fraction of its frame): `pixels` is cut to
+// that part and `t` moved onto it by whole texels, so the samples fall where they did;
+// the texels outside read as clear either way. False when no texel has colour, and the
+// draw leaves the target as it is. (Scaled pictures gain nothing from it: their clear
+// texels cost little, and the cut rows read less well.)
+bool cutToVisible(const Texture2D& texture, const PixelRect& region, SourcePixels& pixels,
+                  pixman_transform_t& t) {
+    const PixelRect visible = texture.visibleIn(region);
+    if (visible.empty()) return false;
+    const Image& image = texture.image();
+    pixels = {image.row(visible.y0) + visible.x0, visible.width(), visible.height(), image.width()};
+    t.matrix[0][2] -= (visible.x0 - region.x0) * pixman_fixed_1;
+    t.matrix[1][2] -= (visible.y0 - region.y0) * pixman_fixed_1;
+    return true;
+}
+
 // Tinted pictures of at most this many pixels on the target are tinted texel by texel
 // as they are read; larger ones are drawn from a tinted copy.
 constexpr int64_t kTintAsReadPixels = 64 * 64;
@@ -354,18 +371,10 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     if (own && !axisAligned && quad.texture->isLinear()) {
         const bool fromTintedCopy =
             key.tint != kNoTint && int64_t{box.width()} * box.height() > kTintAsReadPixels;
-        // Clear texels add nothing to over or add, so only the part of the rectangle
-        // with colour is read (a character's limb fills a fraction of its frame); the
-        // texels outside it read as clear either way.
-        const PixelRect visible = fromTintedCopy ? region : quad.texture->visibleIn(region);
-        if (visible.empty()) return;
         pixman_transform_t t = toPixman(toTexel);
-        // Whole texels, in fixed point, so the samples fall where they did.
-        t.matrix[0][2] -= (visible.x0 - region.x0) * pixman_fixed_1;
-        t.matrix[1][2] -= (visible.y0 - region.y0) * pixman_fixed_1;
+        SourcePixels pixels = rectangle;
+        if (!fromTintedCopy && !cutToVisible(*quad.texture, region, pixels, t)) return;
         if (bilinearAffineFits(t, box, box.x0, box.y0)) {
-            SourcePixels pixels{image.row(visible.y0) + visible.x0, visible.width(),
-                                visible.height(), image.width()};
             uint32_t tint = key.tint;
             if (fromTintedCopy) {
                 const TintedCopy copy = tintedCopy(key, image, region, toTexel, box, direct, color);
