@@ -115,6 +115,23 @@ struct Span {
     intptr_t aheadBytes = 0;  // from a pixel's texels to those kRowsAhead rows down
 };
 
+// Row `row` of the box: the pixels whose sample reaches the picture (its top-left
+// texel in [-1, size - 1]), pixel 0 at the box's left edge; false when the transform
+// gives the row no point.
+inline bool rowSpan(Image& target, const PixelRect& box, const SourcePixels& src,
+                    const pixman_transform& t, int srcX, int srcY, int row, Span& span) {
+    pixman_vector_t v{{pixman_int_to_fixed(srcX) + kHalf, pixman_int_to_fixed(srcY + row) + kHalf,
+                       pixman_fixed_1}};
+    if (!pixman_transform_point_3d(&t, &v)) return false;
+    const int64_t x0 = v.vector[0], y0 = v.vector[1];
+    const int64_t ux = t.matrix[0][0], uy = t.matrix[1][0];
+    int64_t lo = 0, hi = box.width();
+    keepWhereInside(x0, ux, -kHalf, int64_t{src.width} * pixman_fixed_1 + kHalf, lo, hi);
+    keepWhereInside(y0, uy, -kHalf, int64_t{src.height} * pixman_fixed_1 + kHalf, lo, hi);
+    span = {target.row(box.y0 + row) + box.x0, lo, hi, x0 - kHalf, y0 - kHalf, ux, uy};
+    return lo < hi;
+}
+
 inline void drawPixel(const Span& s, int64_t i, const SourcePixels& src, uint8_t opacity,
                       CombineOp op) {
     const auto x = static_cast<int32_t>(s.x + i * s.ux);
@@ -492,8 +509,6 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
                                                            int srcY, uint8_t opacity,
                                                            CombineOp op) {
     const int64_t ux = t.matrix[0][0];
-    const int64_t lowX = -kHalf, highX = int64_t{src.width} * pixman_fixed_1 + kHalf;
-    const int64_t lowY = -kHalf, highY = int64_t{src.height} * pixman_fixed_1 + kHalf;
     ScaledScratch& scratch = scaledScratch();
     bool columnsReady = false;
     int64_t columnsX = 0, inLo = 0, inHi = 0;
@@ -504,15 +519,9 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
     const __m256i evenPixels = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
     const __m256i oddPixels = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
     for (int row = 0; row < box.height(); ++row) {
-        pixman_vector_t v{{pixman_int_to_fixed(srcX) + kHalf,
-                           pixman_int_to_fixed(srcY + row) + kHalf, pixman_fixed_1}};
-        if (!pixman_transform_point_3d(&t, &v)) continue;
-        const int64_t x0 = v.vector[0], y0 = v.vector[1];
-        int64_t lo = 0, hi = box.width();
-        keepWhereInside(x0, ux, lowX, highX, lo, hi);
-        keepWhereInside(y0, 0, lowY, highY, lo, hi);
-        if (lo >= hi) continue;
-        const Span span{target.row(box.y0 + row) + box.x0, lo, hi, x0 - kHalf, y0 - kHalf, ux, 0};
+        Span span;
+        if (!rowSpan(target, box, src, t, srcX, srcY, row, span)) continue;
+        const int64_t lo = span.lo, hi = span.hi;
         const int32_t y = static_cast<int32_t>(span.y);
         const int ty = y >> 16;
         if (ty < 0 || ty > src.height - 2 || src.width < 2) {
@@ -669,18 +678,10 @@ __attribute__((target("avx2"))) void drawSlidingEightAtATime(Image& target, cons
                                                              int srcY, uint8_t opacity,
                                                              CombineOp op) {
     constexpr int64_t ux = pixman_fixed_1;
-    const int64_t lowX = -kHalf, highX = int64_t{src.width} * pixman_fixed_1 + kHalf;
-    const int64_t lowY = -kHalf, highY = int64_t{src.height} * pixman_fixed_1 + kHalf;
     for (int row = 0; row < box.height(); ++row) {
-        pixman_vector_t v{{pixman_int_to_fixed(srcX) + kHalf,
-                           pixman_int_to_fixed(srcY + row) + kHalf, pixman_fixed_1}};
-        if (!pixman_transform_point_3d(&t, &v)) continue;
-        const int64_t x0 = v.vector[0], y0 = v.vector[1];
-        int64_t lo = 0, hi = box.width();
-        keepWhereInside(x0, ux, lowX, highX, lo, hi);
-        keepWhereInside(y0, 0, lowY, highY, lo, hi);
-        if (lo >= hi) continue;
-        const Span span{target.row(box.y0 + row) + box.x0, lo, hi, x0 - kHalf, y0 - kHalf, ux, 0};
+        Span span;
+        if (!rowSpan(target, box, src, t, srcX, srcY, row, span)) continue;
+        const int64_t lo = span.lo, hi = span.hi;
         const int ty = static_cast<int32_t>(span.y) >> 16;
         int64_t inLo = lo, inHi = hi;
         keepWhereInside(span.x, ux, 0, int64_t{src.width - 1} << 16, inLo, inHi);
@@ -778,7 +779,6 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
         return;
     }
 #endif
-    const int64_t ux = t.matrix[0][0], uy = t.matrix[1][0];
     // Where the row kRowsAhead further down reads, from where this one does.
     auto rowsAhead = [](pixman_fixed_t step) {
         return static_cast<intptr_t>(std::lround(kRowsAhead * step / double{pixman_fixed_1}));
@@ -786,19 +786,10 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
     const intptr_t aheadBytes =
         (rowsAhead(t.matrix[1][1]) * src.stride + rowsAhead(t.matrix[0][1])) *
         static_cast<intptr_t>(sizeof(uint32_t));
-    // A sample reaches the picture when its top-left texel lies in [-1, size - 1].
-    const int64_t lowX = -kHalf, highX = int64_t{src.width} * pixman_fixed_1 + kHalf;
-    const int64_t lowY = -kHalf, highY = int64_t{src.height} * pixman_fixed_1 + kHalf;
     for (int row = 0; row < box.height(); ++row) {
-        pixman_vector_t v{{pixman_int_to_fixed(srcX) + kHalf,
-                           pixman_int_to_fixed(srcY + row) + kHalf, pixman_fixed_1}};
-        if (!pixman_transform_point_3d(&t, &v)) continue;
-        const int64_t x0 = v.vector[0], y0 = v.vector[1];
-        int64_t lo = 0, hi = box.width();
-        keepWhereInside(x0, ux, lowX, highX, lo, hi);
-        keepWhereInside(y0, uy, lowY, highY, lo, hi);
-        uint32_t* d = target.row(box.y0 + row) + box.x0;
-        const Span span{d, lo, hi, x0 - kHalf, y0 - kHalf, ux, uy, aheadBytes};
+        Span span;
+        if (!rowSpan(target, box, src, t, srcX, srcY, row, span)) continue;
+        span.aheadBytes = aheadBytes;
         const bool tinted = (tint & 0xffffff) != 0xffffff;
 #if defined(MAKEOVER_HAS_AVX2_PATHS)
         if (wideDrawing()) {
