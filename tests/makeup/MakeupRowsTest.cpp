@@ -6,6 +6,7 @@
 
 #include "MakeupFixture.h"
 #include "engine/ParticleSystem.h"
+#include "native/NativeHost.h"
 #include "scenes/face/MakeupRows.h"
 
 using namespace makeup_test;
@@ -209,5 +210,68 @@ TEST_F(MakeupRowsTest, NextSceneButtonBouncesThenLeadsToTheDressingStation) {
     touchTool(next);
     EXPECT_EQ(map_test::recorders().loadings.size(), 1u);
 }
+
+// An earring or headwear pick flies in for 0.5 s before it shows. Leaving meanwhile
+// keeps it on the girl; a reset answered meanwhile drops it for good.
+struct LandingPick {
+    const char* name;
+    int box;  // on page 9
+    int layerTag;
+    std::optional<int>* global;
+};
+void PrintTo(const LandingPick& c, std::ostream* out) {
+    *out << c.name;
+}
+const LandingPick kLandingPicks[] = {
+    {"earring", 1, 12, &G::Earring},
+    {"headwear", 2, 25, &G::Head},
+};
+
+class MakeupLandingTest : public MakeupRowsTest, public ::testing::WithParamInterface<LandingPick> {
+  protected:
+    void pickFive() {
+        turnTo(9);
+        touchTool(tool(9, GetParam().box));
+        tapItem(5);
+        ASSERT_NE(station()->model->getChildByTag(kTagFlyIn), nullptr);
+    }
+    const std::optional<int>& global() const { return *GetParam().global; }
+};
+
+TEST_P(MakeupLandingTest, LeavingBeforeThePickLandsKeepsItOnTheGirl) {
+    pickFive();
+    advance(0.2);
+    station()->goToMap();
+    step(2);
+    EXPECT_EQ(global(), 5);
+    openAgain();
+    settle();
+    SpriteLayer* worn = sprite(GetParam().layerTag);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_TRUE(worn->isVisible());
+    EXPECT_EQ(worn->getSprite()->picturePath(),
+              std::string("images/makeup/") + GetParam().name + "/5.png");
+}
+
+TEST_P(MakeupLandingTest, ResetAnsweredWhileThePickFliesInDropsIt) {
+    pickFive();
+    station()->askReset();
+    ASSERT_TRUE(native::Alerts::instance().answer(native::AlertAnswer::Yes));
+    advance(0.3);  // the reset has acted; the pick was due to land at 0.5 s
+    EXPECT_EQ(station()->model->getChildByTag(kTagFlyIn), nullptr);
+    advance(0.5);
+    EXPECT_FALSE(global());
+    EXPECT_FALSE(sprite(GetParam().layerTag)->isVisible());
+    EXPECT_TRUE(tool(9, 1)->isTouchEnabled);
+    EXPECT_TRUE(tool(9, 2)->isTouchEnabled);
+    station()->goToMap();
+    step(2);
+    EXPECT_FALSE(global()) << "nor does leaving bring it back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, MakeupLandingTest, ::testing::ValuesIn(kLandingPicks),
+                         [](const ::testing::TestParamInfo<LandingPick>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -204,9 +204,13 @@ void pictureTapped(MakeupStation* s, const ToolRow& row, const std::string& bigF
                 box->isTouchEnabled = false;
                 boxes.emplace_back(box);
             }
+        // Noted as landing, so that leaving before it lands keeps it and a reset
+        // meanwhile drops it.
+        s->landingPicks[tag] = n;
+        Station station(s);
         s->model->scheduleOnce(
-            [show, boxes] {
-                show();
+            [station, show, boxes, tag, n] {
+                if (station && station->landPick(tag, n)) show();
                 for (const auto& box : boxes)
                     if (box) box->isTouchEnabled = true;
             },

@@ -9,6 +9,7 @@
 // working tool are made anew, and only the face (the makeup layer) travels on.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/Ref.h"
@@ -77,6 +78,12 @@ class MakeupStation : public Layer {
 
     // The pick counter behind the cheer: counts one pick and cheers at every third.
     void countPick(bool delayed);
+
+    // Earrings and headwear picked but still flying in, by face part tag: a pick lands
+    // 0.5 s after the tap. Landing takes it off the list (false when it is no longer
+    // there: a reset dropped it, or a later pick of the part replaced it).
+    bool landPick(int tag, int n);
+    std::map<int, int> landingPicks;
 
     // --- the scene's nodes (the tree owns them) -------------------------------------
     Layer* background = nullptr;

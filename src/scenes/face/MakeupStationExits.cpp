@@ -31,7 +31,21 @@ void changeThroughLoading(const std::string& listName, NextSceneCreateFunc next,
 
 }  // namespace
 
+bool MakeupStation::landPick(int tag, int n) {
+    const auto landing = landingPicks.find(tag);
+    if (landing == landingPicks.end() || landing->second != n) return false;
+    landingPicks.erase(landing);
+    return true;
+}
+
 void MakeupStation::handOver() {
+    // A pick still flying in is the child's choice all the same: the next station
+    // dresses the girl from the pick globals.
+    for (const auto& [tag, n] : landingPicks) {
+        if (tag == makeup_layer::kEarrings) G::Earring = n;
+        if (tag == makeup_layer::kHeadwear) G::Head = n;
+    }
+    landingPicks.clear();
     makeup_layer::whenCallScene(makeup.get(), model);
 }
 
@@ -85,6 +99,9 @@ void MakeupStation::setResetTable() {
     G::Hair = d.hairNum;
     if (SpriteLayer* pupil = sprite(kPupil)) pupil->setSprite(d.pupil);
     G::Pupil = d.pupilNum;
+    // Picks still flying in are dropped with their copies: none lands after the reset.
+    landingPicks.clear();
+    if (model) model->removeChildByTag(kTagFlyIn, true);
     if (SpriteLayer* earrings = sprite(kEarrings)) earrings->setVisible(false);
     G::Earring.reset();
     if (SpriteLayer* headwear = sprite(kHeadwear)) headwear->setVisible(false);
