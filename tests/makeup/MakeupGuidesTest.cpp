@@ -133,4 +133,67 @@ TEST_F(MakeupGuidesTest, ToolPickedUpDuringItsWiggleKeepsItsPickUpAngle) {
     EXPECT_DOUBLE_EQ(pencil->getRotation(), 0.0);
 }
 
+// The liner, shadow and mascara guides move their finger to the face at 2 s; from then
+// on it loops from exactly that place down 80 points, at any frame rate.
+struct GuideFrames {
+    map_test::Device device;
+    int fps;
+};
+void PrintTo(const GuideFrames& c, std::ostream* out) {
+    *out << c.device.name << "_" << c.fps << "fps";
+}
+
+class MakeupGuideFingerTest : public MakeupGuidesTest,
+                              public ::testing::WithParamInterface<GuideFrames> {};
+
+TEST_P(MakeupGuideFingerTest, TheFingerLoopsFromThePlaceGivenForItsSecondStep) {
+    struct Guide {
+        int page, finger;
+        engine::Vec2 iphone4, iphone5, ipad;
+    };
+    const Guide guides[] = {
+        {3, 990006, {230, 640}, {245, 670}, {270, 550}},
+        {4, 990007, {230, 680}, {240, 720}, {280, 640}},
+        {5, 990008, {230, 640}, {240, 660}, {280, 580}},
+    };
+    const std::string device = GetParam().device.name;
+    openLive(GetParam().device);
+    engine::Director::instance().setAnimationInterval(1.0 / GetParam().fps);
+    settle();
+    for (const Guide& guide : guides) {
+        SCOPED_TRACE(guide.page);
+        const engine::Vec2 place = device == "ipad"      ? guide.ipad
+                                   : device == "iphone4" ? guide.iphone4
+                                                         : guide.iphone5;
+        turnTo(guide.page);
+        const double start = engine::Director::instance().getTotalTime();
+        advance(2.1);
+        engine::Node* finger = station()->getChildByTag(guide.finger);
+        ASSERT_NE(finger, nullptr);
+        std::vector<engine::Vec2> seen;
+        while (engine::Director::instance().getTotalTime() < start + 3.9) {
+            step();
+            if (finger->isVisible()) seen.push_back(finger->getPosition());
+        }
+        ASSERT_FALSE(seen.empty());
+        EXPECT_NEAR(seen.front().y, place.y, 1e-9) << "shows first at its place";
+        for (const engine::Vec2& at : seen) {
+            EXPECT_NEAR(at.x, place.x, 1e-9);
+            EXPECT_LE(at.y, place.y + 1e-9);
+            EXPECT_GE(at.y, place.y - 80 - 1e-9);
+        }
+        advance(0.2);  // the guide is over at 4 s
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, MakeupGuideFingerTest,
+                         ::testing::Values(GuideFrames{kIphone5, 60}, GuideFrames{kIphone5, 50},
+                                           GuideFrames{kIphone5, 30}, GuideFrames{kIphone4, 60},
+                                           GuideFrames{kIphone4, 50}, GuideFrames{kIpad, 60},
+                                           GuideFrames{kIpad, 30}),
+                         [](const ::testing::TestParamInfo<GuideFrames>& info) {
+                             return std::string(info.param.device.name) + "_" +
+                                    std::to_string(info.param.fps) + "fps";
+                         });
+
 }  // namespace

@@ -133,9 +133,13 @@ void runTwoStage(MakeupStation* s, const TwoStageGuide& g) {
             if (!station) return;
             MakeupStation* st = station.get();
             stopLoop(st, g.toolOutline);
+            // The finger's loop starts again from its new place: a loop left running
+            // would put its last step back on top of the move (80 points off).
+            stopLoop(st, g.finger);
+            hide(st, {g.finger, g.toolOutline});
             const double* p = g.fingerSecond;
             place(st, g.finger, p[0], p[1], p[2], p[3], p[4], p[5]);
-            hide(st, {g.toolOutline});
+            fingerAction(st, g.finger);
             if (st->bench->currentPage == g.page) show(st, {g.target});
         },
         2.0);
