@@ -99,6 +99,42 @@ TEST_F(DressTest, ACategoryTapLowersTheCarriageAndOnlyTheShowBenchButtonLetsAnot
     EXPECT_EQ(station()->sidebar()->container->getChildrenCount(), 26u);
 }
 
+TEST_F(DressTest, ACategoryTappedWhileTheCarriageComesBackStillBringsItsColumnIn) {
+    startStation();
+    open(1);
+    pastEntry();
+    station()->categoryTapped(kLongDress);
+    advance(0.5);
+    const double sidebarIn = station()->sidebar()->getPositionX();
+    const double carriageDown = station()->strip()->getPositionY();
+    station()->showBench();
+    advance(0.5);
+    const double sidebarOut = station()->sidebar()->getPositionX();
+    const double carriageUp = station()->strip()->getPositionY();
+    ASSERT_GT(sidebarOut, sidebarIn);
+    ASSERT_GT(carriageUp, carriageDown);
+
+    // Within the 0.2 s of the show-bench button's slides.
+    station()->showBench();
+    advance(0.1);
+    station()->categoryTapped(kCape);
+    EXPECT_EQ(station()->workingCategory, kCape);
+    advance(0.5);
+    EXPECT_DOUBLE_EQ(station()->sidebar()->getPositionX(), sidebarIn);
+    EXPECT_DOUBLE_EQ(station()->strip()->getPositionY(), carriageDown);
+    // And the wardrobe goes on answering.
+    station()->showBench();
+    advance(0.1);
+    station()->showBench();
+    advance(0.5);
+    EXPECT_DOUBLE_EQ(station()->strip()->getPositionY(), carriageUp);
+    station()->categoryTapped(kShortDress);
+    advance(0.5);
+    EXPECT_EQ(station()->workingCategory, kShortDress);
+    EXPECT_DOUBLE_EQ(station()->sidebar()->getPositionX(), sidebarIn);
+    EXPECT_DOUBLE_EQ(station()->strip()->getPositionY(), carriageDown);
+}
+
 TEST_F(DressTest, CarriedPicksAreWornOnEntry) {
     startStation();
     G::Hair = 14;

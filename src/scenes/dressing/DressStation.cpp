@@ -365,32 +365,78 @@ void DressLayer::showBench() {
 void DressLayer::toggleSidebar(bool on, bool instant) {
     Sidebar* bar = sidebar();
     Layer* barPicture = piece(look_.sidebarBarTag);
-    if (!bar || !barPicture || bar->getNumberOfRunningActions() > 0) return;
-    const double w = barPicture->getContentSize().width + 22;
+    if (!bar || !barPicture) return;
     if (instant) {
+        const double w = barPicture->getContentSize().width + 22;
         barPicture->setPositionX(barPicture->getPositionX() + w);
         bar->setPositionX(bar->getPositionX() + w);
         return;
     }
-    const double canvas = G::canvasSize.width;
-    const double barX = on ? canvas - w / 2 + 10 : canvas + w / 2 + 10;
-    const double sideX = on ? canvas - w / 2 + 20 : canvas + w / 2 + 20;
-    barPicture->runAction(
-        engine::MoveTo::create(look_.slideSeconds, {barX, barPicture->getPositionY()}));
-    bar->runAction(engine::MoveTo::create(look_.slideSeconds, {sideX, bar->getPositionY()}));
+    sidebarWanted_ = on;
+    slideWhenStill();
 }
 
 void DressLayer::toggleBench(bool on) {
+    benchWanted_ = on;
+    slideWhenStill();
+}
+
+namespace {
+
+// The slides' moves carry this tag, so that a piece counts as sliding only while one
+// of them runs (and not while, say, the sidebar's column scan waits).
+constexpr int kSlideActionTag = 5170;
+
+bool sliding(engine::Node* node) {
+    return node->getActionByTag(kSlideActionTag) != nullptr;
+}
+
+void slideTo(engine::Node* node, double seconds, const engine::Vec2& to) {
+    engine::Action* move = engine::MoveTo::create(seconds, to);
+    move->setTag(kSlideActionTag);
+    node->runAction(move);
+}
+
+}  // namespace
+
+void DressLayer::slideWhenStill() {
+    Sidebar* bar = sidebar();
+    Layer* sidebarPicture = piece(look_.sidebarBarTag);
+    if (sidebarWanted_ && bar && sidebarPicture && !sliding(bar)) {
+        const bool on = *sidebarWanted_;
+        sidebarWanted_.reset();
+        const double w = sidebarPicture->getContentSize().width + 22;
+        const double canvas = G::canvasSize.width;
+        const double barX = on ? canvas - w / 2 + 10 : canvas + w / 2 + 10;
+        const double sideX = on ? canvas - w / 2 + 20 : canvas + w / 2 + 20;
+        slideTo(sidebarPicture, look_.slideSeconds, {barX, sidebarPicture->getPositionY()});
+        slideTo(bar, look_.slideSeconds, {sideX, bar->getPositionY()});
+    }
     DressBench* s = strip();
-    Layer* barPicture = piece(look_.benchBarTag);
-    if (!s || !barPicture || s->getNumberOfRunningActions() > 0) return;
-    const double h = barPicture->getContentSize().height + 97;
-    const double y0 = G::canvasOrigin.y;
-    const double barY = (on ? y0 + h / 2 : y0 - h / 2) + look_.benchBarDrop;
-    const double stripY = (on ? y0 + h / 2 : y0 - h / 2) + look_.stripDrop;
-    barPicture->runAction(
-        engine::MoveTo::create(look_.slideSeconds, {barPicture->getPositionX(), barY}));
-    s->runAction(engine::MoveTo::create(look_.slideSeconds, {s->getPositionX(), stripY}));
+    Layer* benchPicture = piece(look_.benchBarTag);
+    if (benchWanted_ && s && benchPicture && !sliding(s)) {
+        const bool on = *benchWanted_;
+        benchWanted_.reset();
+        const double h = benchPicture->getContentSize().height + 97;
+        const double y0 = G::canvasOrigin.y;
+        const double barY = (on ? y0 + h / 2 : y0 - h / 2) + look_.benchBarDrop;
+        const double stripY = (on ? y0 + h / 2 : y0 - h / 2) + look_.stripDrop;
+        slideTo(benchPicture, look_.slideSeconds, {benchPicture->getPositionX(), barY});
+        slideTo(s, look_.slideSeconds, {s->getPositionX(), stripY});
+    }
+    // A request made while its piece slides is carried out once the slide has ended,
+    // so a category tapped during the carriage's return still brings its column in.
+    if ((sidebarWanted_ || benchWanted_) && !slideRetryDue_) {
+        slideRetryDue_ = true;
+        engine::WeakRef<DressLayer> self(this);
+        scheduleOnce(
+            [self] {
+                if (!self) return;
+                self->slideRetryDue_ = false;
+                self->slideWhenStill();
+            },
+            0);
+    }
 }
 
 // --- leaving ---------------------------------------------------------------------------------

@@ -85,6 +85,8 @@ class DressLayer : public Layer {
     // --- the carriage and the sidebar --------------------------------------------------
     void categoryTapped(int bench);
     void showBench();
+    // Slide the sidebar in or out, the carriage up or down. A request made while that
+    // piece still slides waits for the slide's end; the last request of a piece wins.
     void toggleSidebar(bool on, bool instant = false);
     void toggleBench(bool on);
     bool benchIconCanTouch = false;
@@ -119,6 +121,7 @@ class DressLayer : public Layer {
     void driveIn();
     void blockTouches();
     void leaving();
+    void slideWhenStill();
 
     SpriteLayer* garment(int tag) const;
     void settlePick(int bench, int itemId, bool leavingNow);
@@ -138,6 +141,9 @@ class DressLayer : public Layer {
     std::function<void(bool leavingNow)> pendingPick_;
     engine::WeakRef<engine::Action> pendingCall_;
     bool leaving_ = false;
+    // Slides asked for while their piece still slides, and the retry at the next step.
+    std::optional<bool> sidebarWanted_, benchWanted_;
+    bool slideRetryDue_ = false;
 };
 
 }  // namespace scene_dress
