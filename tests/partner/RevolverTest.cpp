@@ -130,6 +130,28 @@ TEST_P(RevolverAngles, ScaleZAndYFollowTheAngleAndAQuarterTurnIsHalfTheCanvas) {
     EXPECT_LT(revolver::normalizeAngle(-1e-17), 360);
 }
 
+TEST_P(RevolverAngles, TheOpeningTurnEndsWithEveryPartnerExactlyWhereSheStarted) {
+    enter(GetParam());
+    struct Start {
+        double angle, x, y, scale;
+        int z;
+    };
+    std::vector<Start> starts;
+    for (const CharactersRevolver::Character& c : revolver()->characters())
+        starts.push_back({c.revolvingAngle, c.layer->getPositionX(), c.layer->getPositionY(),
+                          c.layer->getScale(), c.layer->getLocalZOrder()});
+    untilStill();
+    for (size_t n = 0; n < starts.size(); ++n) {
+        const CharactersRevolver::Character& c = revolver()->characters()[n];
+        EXPECT_EQ(c.revolvingAngle, starts[n].angle) << c.tag;
+        EXPECT_EQ(c.layer->getLocalZOrder(), starts[n].z) << c.tag;
+        EXPECT_NEAR(c.layer->getPositionX(), starts[n].x, 1e-9) << c.tag;
+        EXPECT_NEAR(c.layer->getPositionY(), starts[n].y, 1e-9) << c.tag;
+        EXPECT_NEAR(c.layer->getScale(), starts[n].scale, 1e-12) << c.tag;
+    }
+    EXPECT_EQ(character(1).layer->getLocalZOrder(), 100) << "the front partner is on top";
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, RevolverAngles,
                          ::testing::Values(home_test::kIphone4, home_test::kIphone5,
                                            home_test::kIpad),

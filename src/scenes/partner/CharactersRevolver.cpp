@@ -309,6 +309,10 @@ void CharactersRevolver::choose(Character& character) {
 void CharactersRevolver::revolveWithAngle(double duration, double angle) {
     isTouchEnabled = false;
     startTurn(duration, angleToSwipe(angle), true);
+    // The turn is counted in frames of a share each, which add up only nearly to the
+    // whole: it ends on the angles worked out now.
+    for (Character& character : characters_)
+        character.turnEndAngle = normalizeAngle(character.revolvingAngle + angle);
 }
 
 void CharactersRevolver::revolve360(double duration) {
@@ -350,6 +354,12 @@ void CharactersRevolver::endTurn() {
         sound::playEffect(kFirstTurnSound);
         for (CharacterRecord& record : state.characters) record.chose = record.tag == 1;
         state.firstRevolve = false;
+    }
+    if (doing360AutoRevolving_) {
+        for (Character& character : characters_) {
+            character.revolvingAngle = character.turnEndAngle;
+            place(character);
+        }
     }
     if (!chosen_) isTouchEnabled = true;
     doingAutoCenter_ = false;

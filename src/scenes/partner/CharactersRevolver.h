@@ -94,6 +94,7 @@ class CharactersRevolver : public SpriteLayer {
         SpriteLayer* layer = nullptr;  // a child of the revolver
         int tag = 0;
         double revolvingAngle = 0;
+        double turnEndAngle = 0;  // where a fixed turn leaves her
         bool nameShown = false;
     };
     const std::vector<Character>& characters() const { return characters_; }
