@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Guard.h"
+#include "engine/Ref.h"
 #include "engine/ResourceLog.h"
 #include "engine/ScaledTextureCache.h"
 #include "engine/SpriteFrameCache.h"
@@ -89,6 +90,11 @@ void resetWorld() {
     std::stable_sort(resets.begin(), resets.end(),
                      [](const PartReset& a, const PartReset& b) { return a.part < b.part; });
     for (const PartReset& r : resets) r.reset();
+    // What the globals let go (a carried layer, with its children and pictures) is
+    // freed now, not at the end of a step of the next world.
+    engine::AutoreleasePool::instance().drain();
+    // Their pixels went to the decoded pictures, which a fresh process holds empty.
+    engine::DecodedPictureCache::instance().reset();
 }
 
 }  // namespace G

@@ -258,9 +258,12 @@ void Director::unscheduleGlobal(int handle) {
 }
 
 void Director::runGlobals(double dt) {
-    size_t count = globals_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (globals_[i].removed) continue;
+    // Handles only grow, so the callbacks of this pass are those made before it. The
+    // list is read afresh each time round: a callback may add to it, or empty it with a
+    // reset, and its own copy keeps it whole while it runs.
+    const int firstLater = nextGlobalHandle_;
+    for (size_t i = 0; i < globals_.size(); ++i) {
+        if (globals_[i].removed || globals_[i].handle >= firstLater) continue;
         auto fn = globals_[i].fn;
         guarded([&] { fn(dt); });
     }
@@ -441,6 +444,7 @@ void Director::reset() {
     paused_ = false;
     ended_ = false;
     renderer_ = nullptr;
+    Node::forgetDepthReport();
     AutoreleasePool::instance().drain();
 }
 

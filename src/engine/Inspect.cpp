@@ -16,6 +16,7 @@ std::function<StateLines()>& dumper() {
 }
 
 void dumpNode(const Node* node, int depth, std::ostringstream& out) {
+    if (Node::pastDepthLimit(depth + 1, "dumped")) return;
     const Vec2& p = node->getPosition();
     const Size& s = node->getContentSize();
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << node->className()
@@ -45,12 +46,18 @@ std::string dumpTree(const Node* root) {
     return out.str();
 }
 
-Node* findVisibleByTag(Node* root, int tag) {
-    if (!root || !root->isVisible()) return nullptr;
-    if (root->getTag() == tag) return root;
-    for (Node* child : root->getChildrenInDrawOrder())
-        if (Node* hit = findVisibleByTag(child, tag)) return hit;
+namespace {
+Node* findVisibleByTag(Node* node, int tag, int level) {
+    if (!node->isVisible() || Node::pastDepthLimit(level, "searched")) return nullptr;
+    if (node->getTag() == tag) return node;
+    for (Node* child : node->getChildrenInDrawOrder())
+        if (Node* hit = findVisibleByTag(child, tag, level + 1)) return hit;
     return nullptr;
+}
+}  // namespace
+
+Node* findVisibleByTag(Node* root, int tag) {
+    return root ? findVisibleByTag(root, tag, 1) : nullptr;
 }
 
 StateLines dumpCounts() {

@@ -255,8 +255,10 @@ struct DepthGuard {
 int eventDepth = 0;
 int drawDepth = 0;
 
+// The step whose line was logged; a director reset starts the count again.
+uint64_t reportedAtStep = ~uint64_t{0};
+
 void reportTooDeep(const char* what) {
-    static uint64_t reportedAtStep = ~uint64_t{0};
     const uint64_t step = Director::instance().getStepIndex();
     if (reportedAtStep == step) return;  // one line a step, not one per node
     reportedAtStep = step;
@@ -264,6 +266,16 @@ void reportTooDeep(const char* what) {
 }
 
 }  // namespace
+
+void Node::forgetDepthReport() {
+    reportedAtStep = ~uint64_t{0};
+}
+
+bool Node::pastDepthLimit(int level, const char* what) {
+    if (level <= kMaxTreeDepth) return false;
+    reportTooDeep(what);
+    return true;
+}
 
 template <class Visit>
 void Node::walkChildren(const char* what, Visit visit) {

@@ -130,6 +130,10 @@ class Node : public Ref {
     // Trees deeper than kMaxTreeDepth are not walked or drawn past that depth: one log
     // line a step, rather than a stack overflow. Freeing a tree has no depth limit.
     static constexpr int kMaxTreeDepth = 1000;
+    // For a walk of the tree that goes down by recursion: whether a node at `level` (the
+    // walk's first node is at 1) lies past the limit, and then one log line a step,
+    // "... the nodes below are not `what`".
+    static bool pastDepthLimit(int level, const char* what);
     virtual void onEnter();
     virtual void onExit();
     virtual void onEnterTransitionDidFinish();
@@ -184,6 +188,8 @@ class Node : public Ref {
 
   private:
     friend class Director;  // clears registeredForActions_ when it lets the node go
+    // A reset director counts steps from 0 again: the depth line of its step 0 is new.
+    static void forgetDepthReport();
     template <class Visit>
     void walkChildren(const char* what, Visit visit);
     void insertChild(Node* child, int z, int tag);

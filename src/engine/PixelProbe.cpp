@@ -32,11 +32,14 @@ int compositeAlphaAt(Node& node, const Vec2& local) {
     return probe.alphaAt(0, 0);
 }
 
-int sampledAlphaAt(const Node& node, const Vec2& local) {
+namespace {
+int sampledAlphaAt(const Node& node, const Vec2& local, int level) {
+    if (Node::pastDepthLimit(level, "sampled")) return 0;
     const std::vector<Node*> ordered = node.getChildrenInDrawOrder();
-    auto sampleChild = [&local](const Node* child) {
+    auto sampleChild = [&local, level](const Node* child) {
         if (!child->isVisible()) return 0;
-        return sampledAlphaAt(*child, child->nodeToParentTransform().inverse().apply(local));
+        return sampledAlphaAt(*child, child->nodeToParentTransform().inverse().apply(local),
+                              level + 1);
     };
     // Drawn last is on top: the children above the node first, then its own picture,
     // then the children below it.
@@ -51,6 +54,11 @@ int sampledAlphaAt(const Node& node, const Vec2& local) {
     for (size_t i = below; i > 0; --i)
         if (int a = sampleChild(ordered[i - 1]); a > 0) return a;
     return 0;
+}
+}  // namespace
+
+int sampledAlphaAt(const Node& node, const Vec2& local) {
+    return sampledAlphaAt(node, local, 1);
 }
 
 }  // namespace engine

@@ -45,9 +45,15 @@ engine::Color3 dimmedColor(const engine::Color3& c) {
     return {c.r * kDim / 255, c.g * kDim / 255, c.b * kDim / 255};
 }
 
+// The node and every node under it, however deep: the walk keeps its own list.
 void collectParts(engine::Node* node, std::vector<DimmedPart>& parts) {
-    parts.push_back({node, node->getColor()});
-    for (engine::Node* child : node->getChildren()) collectParts(child, parts);
+    std::vector<engine::Node*> toVisit{node};
+    while (!toVisit.empty()) {
+        engine::Node* at = toVisit.back();
+        toVisit.pop_back();
+        parts.push_back({at, at->getColor()});
+        for (engine::Node* child : at->getChildren()) toVisit.push_back(child);
+    }
 }
 
 std::string defaultAlbumFolder() {

@@ -16,11 +16,13 @@
 #include "core/ModuleRegistry.h"
 #include "core/SoundSettings.h"
 #include "core/World.h"
+#include "engine/DecodedPictureCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Inspect.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "layers/ButtonLayer.h"
@@ -97,6 +99,22 @@ const std::vector<Piece>& pieces() {
          }},
         {"resource root", [] { return engine::FileUtils::instance().getResourceRoot(); },
          [] { engine::FileUtils::instance().setResourceRoot("/nowhere"); }},
+        {"nodes and textures alive",
+         [] {
+             return std::to_string(engine::Node::liveCount()) + " nodes, " +
+                    std::to_string(engine::Texture2D::liveTotals().textures) + " textures, " +
+                    std::to_string(engine::DecodedPictureCache::instance().bytes()) +
+                    " decoded bytes";
+         },
+         [] {
+             // A carried layer with a picture read from a file: its carry reference is all
+             // that holds it, and the freed picture's pixels would go to the decoded cache.
+             engine::Node* layer = engine::Node::create();
+             layer->addChild(
+                 engine::Sprite::createWithTexture(engine::TextureCache::instance().addImage(
+                     std::string(MAKEOVER_BUNDLE_DIR) + "/demo/brush.png")));
+             G::Model.carry(layer);
+         }},
         {"open alerts", [] { return std::to_string(native::Alerts::instance().open().size()); },
          [] {
              native::Alerts::instance().show({"title", "message", {"Cancel", "Yes"}, nullptr});
@@ -134,7 +152,6 @@ TEST(WorldReset, UndoesAStartedGame) {
 
     G::resetWorld();
     EXPECT_EQ(readAll(), fresh);
-    engine::Director::instance().step();  // the deferred releases of the scene's nodes
     EXPECT_EQ(engine::Node::liveCount(), 0u);
 }
 

@@ -1,12 +1,19 @@
 // A very deep chain of nodes is entered, drawn and left only down to the engine's
-// depth limit, with a log line, and is freed whole without running out of stack.
+// depth limit, with a log line, and is freed whole without running out of stack. The
+// walks outside drawing (the runner's dump and tap-tag, the strict hit test, the press
+// dimming) keep the same limit or need none.
 
 #include <algorithm>
+#include <functional>
 
+#include "../common/TestNames.h"
 #include "EngineFixture.h"
 #include "engine/Image.h"
+#include "engine/Inspect.h"
 #include "engine/Node.h"
+#include "engine/PixelProbe.h"
 #include "engine/SoftwareRenderer.h"
+#include "native/Utils.h"
 
 using namespace engine;
 
@@ -59,5 +66,64 @@ TEST_F(DeepTree, ATreeAtTheLimitIsEnteredWhole) {
     EXPECT_TRUE(bottom->isRunning());
     EXPECT_FALSE(logged("node tree deeper"));
 }
+
+// A walk over a chain far deeper than the stack allows, and what it must show.
+struct DeepWalk {
+    const char* name;
+    std::function<void(Node* top, Node* bottom)> walkAndCheck;
+    const char* logged;  // the end of its log line; null for a walk with no limit
+};
+
+void PrintTo(const DeepWalk& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DeepTreeWalk : public DeepTree, public ::testing::WithParamInterface<DeepWalk> {};
+
+TEST_P(DeepTreeWalk, StopsAtTheLimitOrNeedsNone) {
+    Node* bottom = nullptr;
+    Node* top = chain(400000, &bottom);
+    bottom->setTag(7);
+    GetParam().walkAndCheck(top, bottom);
+    if (GetParam().logged) {
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& line) {
+                                    return line.find("node tree deeper than 1000 levels") !=
+                                           std::string::npos;
+                                }),
+                  1);
+        EXPECT_TRUE(logged(GetParam().logged));
+    } else {
+        EXPECT_TRUE(log.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, DeepTreeWalk,
+    ::testing::Values(DeepWalk{"dump tree",
+                               [](Node* top, Node*) {
+                                   const std::string dump = dumpTree(top);
+                                   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'),
+                                             Node::kMaxTreeDepth);
+                               },
+                               "the nodes below are not dumped"},
+                      DeepWalk{
+                          "find by tag",
+                          [](Node* top, Node*) { EXPECT_EQ(findVisibleByTag(top, 7), nullptr); },
+                          "the nodes below are not searched"},
+                      DeepWalk{"sampled alpha",
+                               [](Node* top, Node*) {
+                                   EXPECT_EQ(sampledAlphaAt(*top, {0, 0}), 0);
+                               },
+                               "the nodes below are not sampled"},
+                      DeepWalk{"press dimming",
+                               [](Node* top, Node* bottom) {
+                                   native::Utils::sharedUtils()->setColorDim(top, true);
+                                   EXPECT_LT(bottom->getColor().r, 255);
+                                   native::Utils::sharedUtils()->setColorDim(top, false);
+                                   EXPECT_EQ(bottom->getColor().r, 255);
+                               },
+                               nullptr}),
+    test_names::ByCaseName{});
 
 }  // namespace
