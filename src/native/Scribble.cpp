@@ -117,6 +117,10 @@ void Scribble::take(Canvas& canvas, int tile) {
 void Scribble::stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const Vec2& at, int strength) {
     const int bw = brushImage_.width(), bh = brushImage_.height();
     const int w = canvas.memory.before.width(), h = canvas.memory.before.height();
+    // A stamp that cannot reach the target (a touch far off it, or not a number) is
+    // left out before its corner becomes an int.
+    if (!reaches(at, w, h)) return;
+    ++stampsLaid_;
     const double left = at.x - bw / 2.0, top = at.y - bh / 2.0;
     // A target pixel takes the brush pixel under its centre: brush column
     // floor(x + 0.5 - left), which for a whole x is x + kx (and the same for rows).
@@ -145,6 +149,56 @@ void Scribble::stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const Vec2&
         uint8_t* cov = coverage.data() + static_cast<size_t>(y) * w;
         for (int x = box.x0; x < box.x1; ++x) cov[x] = std::max(cov[x], scaledAlpha_[brushRow[x]]);
     }
+}
+
+bool Scribble::reaches(const Vec2& at, int w, int h) const {
+    const double mx = brushImage_.width() + 1.0, my = brushImage_.height() + 1.0;
+    return at.x > -mx && at.x < w + mx && at.y > -my && at.y < h + my;
+}
+
+void Scribble::join(Canvas& canvas, std::vector<uint8_t>& coverage, const Vec2& from,
+                    const Vec2& to, int strength) {
+    const double spacing =
+        std::max(1.0, kStampSpacing * std::min(brushImage_.width(), brushImage_.height()));
+    const Vec2 move = to - from;
+    double length = move.length();
+    if (std::isinf(length)) length = std::hypot(move.x, move.y);  // squares past double
+    const double steps = std::ceil(length / spacing);
+    if (!(steps > 1) || !std::isfinite(steps)) return;
+    // The stamps between the points, i / steps of the way along, that can reach the
+    // target: those on the part of the line within the target grown by the brush. A
+    // move however long costs at most what a move across the target costs.
+    const double mx = brushImage_.width() + 1.0, my = brushImage_.height() + 1.0;
+    const double w = canvas.memory.before.width(), h = canvas.memory.before.height();
+    double enter = 0, leave = 1;
+    auto within = [&enter, &leave](double start, double change, double low, double high) {
+        if (change == 0) {
+            if (!(start > low && start < high)) leave = -1;
+            return;
+        }
+        double a = (low - start) / change, b = (high - start) / change;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a), leave = std::min(leave, b);
+    };
+    within(from.x, to.x - from.x, -mx, w + mx);
+    within(from.y, to.y - from.y, -my, h + my);
+    if (!(enter <= leave)) return;
+    // Past 2^52 steps the places i / steps are no longer whole numbers apart; so long a
+    // line has its part within the target stamped evenly on its own.
+    constexpr double kExactSteps = 4503599627370496.0;
+    if (steps <= kExactSteps) {
+        const auto first = static_cast<int64_t>(std::max(1.0, std::ceil(enter * steps)));
+        const auto last = static_cast<int64_t>(std::min(steps - 1, std::floor(leave * steps)));
+        for (int64_t i = first; i <= last; ++i)
+            stamp(canvas, coverage, from + move * (static_cast<double>(i) / steps), strength);
+        return;
+    }
+    const double inside = std::ceil((leave - enter) * length / spacing);
+    if (!std::isfinite(inside)) return;
+    const auto n = static_cast<int64_t>(std::max(1.0, inside));
+    for (int64_t k = 0; k <= n; ++k)
+        stamp(canvas, coverage,
+              from + move * (enter + (leave - enter) * (static_cast<double>(k) / n)), strength);
 }
 
 void Scribble::settlePending(Canvas& canvas) {
@@ -192,12 +246,13 @@ void Scribble::settle(Canvas& canvas, const PixelRect& r) {
 void Scribble::paint(engine::Sprite* picture, engine::RenderTexture* target,
                      const Vec2& worldPoint) {
     if (!target || !brush_ || brushImage_.empty()) return;
+    const bool erasing = type_ == eScribbleBrushTypeEaser;
+    // A paint that cannot paint leaves the stroke so far as it is, still to be written.
+    if (!erasing && (!picture || !picture->getTexture())) return;
     // Pending tiles are written as a whole after this paint; none is read meanwhile.
     target->getTexture()->dropPendingWrite(this);
     Canvas& canvas = canvasFor(target);
-    bool erasing = type_ == eScribbleBrushTypeEaser;
     if (!erasing) {
-        if (!picture || !picture->getTexture()) return;
         if (canvas.pictureOf != picture && standsInPlace(*picture, canvas.memory.before)) {
             canvas.pictureOf = picture;
             canvas.placedTexture = picture->getTexture();
@@ -226,16 +281,7 @@ void Scribble::paint(engine::Sprite* picture, engine::RenderTexture* target,
     Vec2 at(local.x, target->getPixelsHigh() - local.y);  // rows from the top
     int kind = erasing ? 0 : 1;
     std::vector<uint8_t>& coverage = erasing ? canvas.memory.erased : canvas.memory.painted;
-    if (canvas.hasLast[kind]) {
-        Vec2 from = canvas.last[kind];
-        double spacing =
-            std::max(1.0, kStampSpacing * std::min(brushImage_.width(), brushImage_.height()));
-        double dist = (at - from).length();
-        int steps = static_cast<int>(std::ceil(dist / spacing));
-        for (int i = 1; i < steps; ++i)
-            stamp(canvas, coverage, from + (at - from) * (static_cast<double>(i) / steps),
-                  strength255);
-    }
+    if (canvas.hasLast[kind]) join(canvas, coverage, canvas.last[kind], at, strength255);
     stamp(canvas, coverage, at, strength255);
     canvas.hasLast[kind] = true;
     canvas.last[kind] = at;

@@ -52,6 +52,9 @@ class Scribble {
     // Takes the canvas that a blended stroke mixes with: the target as it is now.
     void saveCanvasTexture(engine::RenderTexture* target);
 
+    // The stamps this painter has laid on its targets: what its strokes cost.
+    size_t stampsLaid() const { return stampsLaid_; }
+
     static constexpr double kStampSpacing = 0.25;     // of the brush's smaller side
     static constexpr double kEraseKeepAtFull = 0.25;  // what full opacity keeps per pass
 
@@ -87,6 +90,11 @@ class Scribble {
     void endCanvas(engine::RenderTexture* target);
     void stamp(Canvas& canvas, std::vector<uint8_t>& coverage, const engine::Vec2& at,
                int strength);
+    // Whether a stamp centred at `at` can touch a target of w x h pixels.
+    bool reaches(const engine::Vec2& at, int w, int h) const;
+    // The stamps between two points of a stroke (neither end), where they can touch.
+    void join(Canvas& canvas, std::vector<uint8_t>& coverage, const engine::Vec2& from,
+              const engine::Vec2& to, int strength);
     void take(Canvas& canvas, int tile);
     void settlePending(Canvas& canvas);
     void settle(Canvas& canvas, const engine::PixelRect& r);
@@ -99,6 +107,7 @@ class Scribble {
     uint8_t scaledAlpha_[256] = {};
     ScribbleBrushType type_ = eScribbleBrushTypeBrush;
     bool blending_ = false;
+    size_t stampsLaid_ = 0;
     std::map<engine::RenderTexture*, Canvas> canvases_;
 };
 

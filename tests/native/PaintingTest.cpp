@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "../common/TestNames.h"
 #include "../engine/PixelFixture.h"
 #include "engine/Sprite.h"
 #include "engine/TransparencyCounter.h"
@@ -240,3 +241,56 @@ TEST_F(PaintingLarge, TheShareKeptWhilePaintingIsTheFullScans) {
                 << "threshold " << threshold;
     }
 }
+
+TEST_F(PaintingLarge, APaintThatCannotPaintLeavesTheStrokeSoFar) {
+    Scribble painter(brush);
+    painter.setBrushType(native::eScribbleBrushTypeBrush, false);
+    painter.paint(picture, big, big->convertToWorldSpace({150, 100}));
+    // Painting in without a picture paints nothing, and takes nothing back.
+    painter.paint(nullptr, big, big->convertToWorldSpace({160, 100}));
+    EXPECT_TRUE(colourNear(big->image(), 150, 100, {220, 120, 160, 255}));
+    EXPECT_NEAR(big->getPercentageTransparent(), share(0.1), 1e-12);
+}
+
+// A tool dragged toward a point far off the texture: only the part of the move that can
+// reach the texture is stamped, so the move costs no more than one across the texture,
+// and no far coordinate is cast where it does not fit.
+struct FarMove {
+    const char* name;
+    Vec2 to;         // in the texture's pixels, rows from the top as the painter takes them
+    Vec2 crossedAt;  // a pixel on the way, erased
+};
+
+void PrintTo(const FarMove& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PaintingFarMove : public PaintingLarge, public ::testing::WithParamInterface<FarMove> {};
+
+TEST_P(PaintingFarMove, StampsOnlyWhereTheMoveCanReachTheTexture) {
+    auto stamps = [this](Vec2 from, Vec2 to) {
+        Scribble painter(brush);
+        painter.setBrushType(native::eScribbleBrushTypeEaser, false);
+        painter.getBrush()->setOpacity(0);
+        // The painter's rows run from the top; the texture's node space from the bottom.
+        auto world = [this](Vec2 p) { return big->convertToWorldSpace({p.x, 200 - p.y}); };
+        painter.paint(picture, big, world(from));
+        painter.paint(picture, big, world(to));
+        return painter.stampsLaid();
+    };
+    const size_t across = stamps({0, 0}, {300, 200});
+    big->clear(1, 1, 1, 1);
+    const size_t far = stamps({150, 100}, GetParam().to);
+    EXPECT_LE(far, across);
+    const Vec2 on = GetParam().crossedAt;
+    EXPECT_EQ(big->image().alphaAt(static_cast<int>(on.x), static_cast<int>(on.y)), 0);
+    EXPECT_EQ(big->image().alphaAt(150, 100), 0) << "where the stroke began";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, PaintingFarMove,
+                         ::testing::Values(FarMove{"down to 3e9", {150, 3e9}, {150, 195}},
+                                           FarMove{"up to minus 3e9", {150, -3e9}, {150, 3}},
+                                           FarMove{"to 1e15 each way", {1e15, 1e15}, {200, 150}},
+                                           FarMove{"to minus 1e15 across", {-1e15, 100}, {5, 100}},
+                                           FarMove{"to 1e300", {1e300, 100}, {295, 100}}),
+                         [](const auto& info) { return test_names::readable(info.param.name); });
