@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/WholeFile.h"
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -61,14 +63,19 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
-    writable_ = dir;
+    std::error_code ec;
+    // Made absolute once, here: the paths handed out are used as they are, and a
+    // relative folder would otherwise be added again by whoever takes a path as
+    // relative to the writable folder.
+    const fs::path absolute = fs::absolute(dir.empty() ? fs::path(".") : fs::path(dir), ec);
+    writable_ = (ec ? fs::path(dir) : absolute).lexically_normal().string();
     if (writable_.empty()) writable_ = "./";
     if (writable_.back() != '/') writable_ += '/';
-    std::error_code ec;
     fs::create_directories(writable_, ec);
 }
 
 void FileUtils::reset() {
+    clearWriteFaults();
     root_.assign(1, '.');
     searchPaths_.clear();
     writable_ = "/tmp/";

@@ -26,8 +26,9 @@ class FileUtils {
     bool isFileExist(const std::string& name) const;
     std::optional<std::string> getStringFromFile(const std::string& name) const;
 
+    // A relative folder is taken from the current folder now and kept absolute.
     void setWritablePath(const std::string& dir);
-    // Ends with a slash.
+    // Absolute, and ends with a slash.
     const std::string& getWritablePath() const { return writable_; }
 
     void reset();

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/PngCodec.h"
 #include "engine/SoftwareRenderer.h"
+#include "engine/WholeFile.h"
 
 namespace engine {
 
@@ -103,9 +104,9 @@ bool RenderTexture::saveToFile(const std::string& fileName, ImageFormat format) 
         logf("RenderTexture: cannot encode %s", fileName.c_str());
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    if (!out.good()) {
+    // Whole or not at all: a full disk leaves neither a partial file nor a damaged
+    // earlier one.
+    if (!writeWholeFile(path, std::string_view(bytes->data(), bytes->size()))) {
         logf("RenderTexture: cannot write %s", path.c_str());
         return false;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/Director.h"
@@ -11,6 +10,7 @@
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/WholeFile.h"
 #include "native/NativeHost.h"
 
 namespace native {
@@ -112,10 +112,8 @@ void Utils::httpGet(const std::string& url, HttpCallback callback, bool raw,
         std::string response = reply.body;
         if (raw && reply.status == 200) {
             const std::string path = engine::FileUtils::instance().getWritablePath() + fileName;
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out << reply.body;
-            out.close();
-            if (out) {
+            // Whole or not at all: a later run takes a file that is there as a good one.
+            if (engine::writeWholeFile(path, reply.body)) {
                 response = path;
             } else {
                 engine::logf("httpGet: could not write %s", path.c_str());
@@ -152,8 +150,8 @@ void Utils::saveToPhotosAlbum(const std::string& path,
     if (!error && std::filesystem::is_regular_file(path)) {
         const std::filesystem::path target =
             freeAlbumPath(folder, std::filesystem::path(path).filename());
-        std::filesystem::copy_file(path, target, error);
-        if (!error) {
+        // Whole or not at all: a full album keeps no truncated photo.
+        if (engine::copyWholeFile(path, target.string())) {
             NativeSettings::instance().savedPhotos.push_back(target.string());
             event = "saveToPhotosAlbumSuccess";
         }

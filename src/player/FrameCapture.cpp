@@ -1,12 +1,12 @@
 #include "player/FrameCapture.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/Director.h"
 #include "engine/Platform.h"
 #include "engine/PngCodec.h"
 #include "engine/SoftwareRenderer.h"
+#include "engine/WholeFile.h"
 #include "player/Screenshot.h"
 
 namespace player {
@@ -40,9 +40,8 @@ void renderFrame(engine::Image& frame, double scale,
 std::string writeFramePng(const std::string& path) {
     auto bytes = engine::encodePng(captureFrame());
     if (!bytes) return "cannot encode the frame";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    return out.good() ? "" : "cannot write " + path;
+    // Whole or not at all, as the game's own files.
+    return engine::writeWholeFile(path, *bytes) ? "" : "cannot write " + path;
 }
 
 void installScreenshotWriter() {

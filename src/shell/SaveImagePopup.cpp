@@ -46,23 +46,37 @@ SpriteLayer* createPhotoLayer(engine::RenderTexture* texture, const engine::Size
     return photo;
 }
 
+// The native message box with the outcome; once it is closed, the popup closes.
+void tell(const char* title, const char* message, engine::WeakRef<SpriteLayer> frame,
+          G::PopupDismiss dismiss) {
+    native::Utils::sharedUtils()->messageBox(title, message, "Ok", [frame, dismiss] {
+        if (SpriteLayer* shown = frame.get()) {
+            shown->scheduleOnce(
+                [dismiss] {
+                    if (dismiss) dismiss();
+                },
+                kDismissDelay);
+        }
+    });
+}
+
+void tellNotSaved(engine::WeakRef<SpriteLayer> frame, G::PopupDismiss dismiss) {
+    tell("Photo Not Saved", "Sorry, your photo could not be saved.", frame, std::move(dismiss));
+}
+
 void save(SpriteLayer* photo, engine::WeakRef<SpriteLayer> frame, G::PopupDismiss dismiss) {
     std::optional<std::string> path = G::saveImageFile(photo, kPhotoFile);
-    if (!path) return;  // the popup stays open, without a message
-    native::Utils::sharedUtils()->saveToPhotosAlbum(*path, [frame,
-                                                            dismiss](const std::string& event) {
-        if (event != "saveToPhotosAlbumSuccess") return;
-        native::Utils::sharedUtils()->messageBox(
-            "Photo Saved!", "Your image was saved to your Camera Roll!", "Ok", [frame, dismiss] {
-                if (SpriteLayer* shown = frame.get()) {
-                    shown->scheduleOnce(
-                        [dismiss] {
-                            if (dismiss) dismiss();
-                        },
-                        kDismissDelay);
-                }
-            });
-    });
+    if (!path) {
+        tellNotSaved(frame, dismiss);
+        return;
+    }
+    native::Utils::sharedUtils()->saveToPhotosAlbum(
+        *path, [frame, dismiss](const std::string& event) {
+            if (event == "saveToPhotosAlbumSuccess")
+                tell("Photo Saved!", "Your image was saved to your Camera Roll!", frame, dismiss);
+            else
+                tellNotSaved(frame, dismiss);
+        });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "engine/JpegCodec.h"
 #include "engine/Label.h"
+#include "engine/WholeFile.h"
 #include "kit/ItemColumn.h"
 #include "layers/ButtonLayer.h"
 #include "shell/ConfigPopup.h"
@@ -193,17 +194,130 @@ TEST_F(SavePhotoTest, SavingTwiceWritesAndHandsOverTheFileAgain) {
     EXPECT_EQ(native::NativeSettings::instance().savedPhotos.size(), 2u);
 }
 
-TEST_F(SavePhotoTest, AFailedWriteLeavesThePopupOpenWithoutAMessage) {
-    shell::MediaHooks failing;
-    failing.saveJpeg = [](engine::Node*, int, int, const std::string&) { return false; };
-    shell::installMedia(failing);
+// A photo that cannot be saved says so in the message box, and the popup closes after
+// it as after a saved one; no part of a photo is left behind, and the photos saved
+// before stay as they were. Full and read-only folders are made by the file layer's
+// fault seam (the tests run as root, whom a read-only mode does not stop).
+struct PhotoCase {
+    const char* name;
+    void (*prepare)(const std::filesystem::path& dir, std::filesystem::path& album,
+                    std::filesystem::path& writable);
+    bool saved;
+};
+void PrintTo(const PhotoCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const PhotoCase kPhotoCases[] = {
+    {"album_under_a_file",
+     [](const std::filesystem::path& dir, std::filesystem::path& album, std::filesystem::path&) {
+         std::ofstream(dir / "not a folder") << "a file";
+         album = dir / "not a folder" / "album";
+     },
+     false},
+    {"read_only_album",
+     [](const std::filesystem::path&, std::filesystem::path& album, std::filesystem::path&) {
+         engine::failWritesIn(album.string(), std::nullopt);
+     },
+     false},
+    {"full_album",
+     [](const std::filesystem::path&, std::filesystem::path& album, std::filesystem::path&) {
+         engine::failWritesIn(album.string(), 2000);
+     },
+     false},
+    {"full_writable_folder",
+     [](const std::filesystem::path&, std::filesystem::path&, std::filesystem::path& writable) {
+         engine::failWritesIn(writable.string(), 2000);
+     },
+     false},
+    {"relative_writable_folder",
+     [](const std::filesystem::path& dir, std::filesystem::path&, std::filesystem::path& writable) {
+         // Named relative to the current folder, which changes again afterwards.
+         const std::filesystem::path before = std::filesystem::current_path();
+         std::filesystem::current_path(dir);
+         engine::FileUtils::instance().setWritablePath("relw");
+         std::filesystem::current_path(before);
+         writable = dir / "relw";
+     },
+     true},
+};
+
+class PhotoSaving : public SavePhotoTest, public ::testing::WithParamInterface<PhotoCase> {
+  protected:
+    static std::string bytesOf(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    // Every file of a folder (hidden ones too) with its bytes.
+    static std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+        std::map<std::string, std::string> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            files[entry.path().filename().string()] = bytesOf(entry.path());
+        return files;
+    }
+};
+
+TEST_P(PhotoSaving, TellsThePlayerLeavesNoPartOfAPhotoAndKeepsTheEarlierOnes) {
+    std::filesystem::path album = dir / "album", writable = dir / "writable";
+    // Photos saved before: two in the album, the last one in the writable folder.
+    std::filesystem::create_directories(album);
+    const std::map<std::string, std::string> earlierAlbum{{"screenshot.jpg", "earlier photo"},
+                                                          {"screenshot-2.jpg", "later photo"}};
+    for (const auto& [name, bytes] : earlierAlbum) std::ofstream(album / name) << bytes;
+    std::ofstream(writable / "screenshot.jpg") << "the photo before";
+    GetParam().prepare(dir, album, writable);
+    native::Utils::setAlbumFolder(album.string());
+
     showSavePopup();
     pressSave();
-    advance(1);
-    EXPECT_TRUE(native::Alerts::instance().open().empty());
-    EXPECT_NE(popup(), nullptr);
-    EXPECT_TRUE(native::NativeSettings::instance().savedPhotos.empty());
+    steps(2);  // the album answers on the next step
+    ASSERT_EQ(native::Alerts::instance().open().size(), 1u);
+    const native::Alert& box = native::Alerts::instance().open().front();
+    if (GetParam().saved) {
+        EXPECT_EQ(box.title, "Photo Saved!");
+    } else {
+        EXPECT_EQ(box.title, "Photo Not Saved");
+        EXPECT_EQ(box.message, "Sorry, your photo could not be saved.");
+    }
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"Ok"});
+    native::Alerts::instance().answer(native::AlertAnswer::Ok);
+    advance(0.25);
+    EXPECT_EQ(dismissed, 1);
+    advance(0.2);
+    EXPECT_EQ(popup(), nullptr);
+
+    // The writable folder holds its one photo file, whole: the new one, or the one
+    // before when the new one could not be written.
+    const std::map<std::string, std::string> written = filesIn(writable);
+    ASSERT_EQ(written.size(), 1u) << written.begin()->first;
+    ASSERT_EQ(written.begin()->first, "screenshot.jpg");
+    const bool newWritten = written.begin()->second != "the photo before";
+    if (newWritten) {
+        EXPECT_TRUE(engine::decodeJpeg(written.begin()->second));
+    }
+    EXPECT_EQ(newWritten,
+              GetParam().saved || std::string(GetParam().name) != "full_writable_folder");
+
+    std::map<std::string, std::string> inAlbum = filesIn(album);
+    if (GetParam().saved) {
+        ASSERT_EQ(inAlbum.count("screenshot-3.jpg"), 1u);
+        EXPECT_EQ(inAlbum["screenshot-3.jpg"], written.begin()->second);
+        inAlbum.erase("screenshot-3.jpg");
+        EXPECT_EQ(native::NativeSettings::instance().savedPhotos.size(), 1u);
+    } else {
+        EXPECT_TRUE(native::NativeSettings::instance().savedPhotos.empty());
+    }
+    if (std::filesystem::is_directory(dir / "album") && album == dir / "album")
+        EXPECT_EQ(inAlbum, earlierAlbum);
+    else
+        EXPECT_TRUE(inAlbum.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhotoSaving, ::testing::ValuesIn(kPhotoCases),
+                         [](const ::testing::TestParamInfo<PhotoCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class MoreGamesPopupTest : public PopupsTest {
   protected:

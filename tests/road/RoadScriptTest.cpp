@@ -71,10 +71,11 @@ TEST_P(RoadScript, PlaysFromHomeThroughEveryStationToThePhotoAndBackHome) {
     const std::filesystem::path album = dir / "album";
     const std::filesystem::path path = dir / "road.script";
     std::ofstream(path) << scriptOf(road.name);
+    // The writable folder is named relative to the folder the game starts in.
     const CommandResult run =
-        runCommand(std::string("'") + MAKEOVER_BINARY + "' --headless --script '" + path.string() +
-                   "' --writable '" + (dir / "w").string() + "' --screenshots '" + dir.string() +
-                   "' --album '" + album.string() + "' " + road.options + " 2>&1");
+        runCommand("cd '" + dir.string() + "' && '" + MAKEOVER_BINARY + "' --headless --script '" +
+                   path.string() + "' --writable w --screenshots '" + dir.string() + "' --album '" +
+                   album.string() + "' " + road.options + " 2>&1");
     const std::string& out = run.output;
     EXPECT_EQ(run.status, 0) << "every command of the road could act\n" << out;
 
@@ -113,6 +114,7 @@ TEST_P(RoadScript, PlaysFromHomeThroughEveryStationToThePhotoAndBackHome) {
         for (const auto& entry : std::filesystem::directory_iterator(album))
             photos += entry.path().extension() == ".jpg";
     EXPECT_EQ(photos, 1u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "w" / "screenshot.jpg"));
 
     for (const char* shot :
          {"spa-page1.png", "spa-page3.png", "spa-page6.png", "makeup.png", "dress.png",
