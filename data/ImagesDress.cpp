@@ -1,69 +1,72 @@
 // images.dress: the dressed girl of the dressing station and the show. Every point is
-// in the model layer's own coordinates (the design canvas). The body is placed so that
-// the eyes drawn on it lie under the made-up face's pupils once the model builder puts
-// the makeup layer on her (at the makeup point, shrunk to the makeup scale).
+// in the model layer's own coordinates (the design canvas). The body, the brows, the
+// hair and every garment lie where core/GirlFigure.h puts them, the frame the asset
+// generator draws them on, so that each lines up with the face the model builder puts
+// on her (the makeup layer at the makeup point, shrunk to the makeup scale). iPhone 4
+// shrinks the face more and so has pictures of its own for what the head carries.
 
 #include "RecordMaker.h"
 #include "core/Database.h"
 #include "core/DevicePickers.h"
+#include "core/GirlFigure.h"
 
 namespace database {
 
 namespace {
 
-// One garment category: where its first picture lies on the body (offsets from the
-// body's corner) and its picture size.
-struct Category {
-    const char* key;
-    double dx, dy, width, height;
-};
+namespace gf = girl_figure;
 
-const Category kCategories[] = {
-    {"shortdress", 40, 330, 220, 380}, {"longdress", 30, 90, 240, 620},
-    {"capeon", 10, 300, 280, 420},     {"shoes", 70, 0, 160, 90},
-    {"headwear", 95, 990, 130, 70},    {"earring", 92, 765, 136, 20},
-    {"necklace", 95, 700, 110, 40},    {"bracelet", 10, 450, 280, 40},
-    {"handstuff", 230, 380, 100, 150},
-};
+// The folder of a picture series: the head's pictures have their iPhone 4 copies.
+std::string folder(const char* key, int device) {
+    const bool head =
+        std::string(key) == "model" || std::string(key) == "eyebrow" || gf::isHeadSlot(key);
+    return std::string(device == gf::kIphone4 && head ? "images/dress/iphone4/" : "images/dress/") +
+           key + "/%d.png";
+}
+
+// The wardrobe's nine categories, in the order the layout lists them.
+const char* const kCategories[] = {"shortdress", "longdress", "capeon",   "shoes",    "headwear",
+                                   "earring",    "necklace",  "bracelet", "handstuff"};
+
+// Record 1 of a series that lies on a slot of the figure, with the series' pattern.
+void addSlotRecord(data::Table& parent, const char* key, const std::string& format, int device) {
+    const gf::Box box = gf::slotInModel(*gf::findSlot(key), device);
+    addRecord(parent, 1, box.x, box.y, box.width, box.height, seriesPicture(format, 1))
+        .set("format", format);
+}
 
 void buildImagesDress() {
     data::Table& dress = images.child("dress");
-    // The body's bottom-left corner follows the makeup point of the device class.
-    const double bx = G::iOSValue(154.0, 170.0, 219.5);
-    const double by = G::iOSValue(35.0, 60.0, 60.0);
+    const int device = G::iOSValue(gf::kIphone4, gf::kIphone5, gf::kIpad);
+    const gf::Point body = gf::bodyCorner(device);
+    const gf::Box brows = gf::browsPicture(device);
 
-    const std::string modelFormat = "images/dress/model/%d.png";
-    const std::string eyebrowFormat = "images/dress/eyebrow/%d.png";
     data::Table& model = dress.child("model");
     data::Table& eyebrow = dress.child("eyebrow");
-    // The brows lie just above the eyes; the builder reads the place of record 1 only.
-    const double browX = G::iOSValue(274.0, 297.0, 346.5);
-    const double browY = G::iOSValue(884.0, 910.0, 910.0);
+    // The brows' corner places the closed eyes too; the builder reads record 1 only.
     for (int c = 1; c <= 4; ++c) {
-        addRecord(model, c, bx, by, 300, 1000, seriesPicture(modelFormat, c));
-        addRecord(eyebrow, c, browX, browY, 60, 12, seriesPicture(eyebrowFormat, c));
+        addRecord(model, c, body.x, body.y, gf::kBodyWidth, gf::kBodyHeight,
+                  seriesPicture(folder("model", device), c));
+        addRecord(eyebrow, c, brows.x, brows.y, brows.width, brows.height,
+                  seriesPicture(folder("eyebrow", device), c));
     }
-    // The hair crowns the head, above the brows, so it hides no part of the face.
-    addRecord(dress.child("hair"), 1, bx + 5, by + 865, 290, 165, "images/dress/hair/1.png")
-        .set("format", "images/dress/hair/%d.png");
+    addSlotRecord(dress.child("hair"), "hair", folder("hair", device), device);
 
     data::Table& layers = dress.child("clothes_layer");
     data::Table& icons = dress.child("icon");
-    for (const Category& c : kCategories) {
-        const std::string format = std::string("images/dress/") + c.key + "/%d.png";
-        addRecord(layers.child(c.key), 1, bx + c.dx, by + c.dy, c.width, c.height,
-                  seriesPicture(format, 1))
-            .set("format", format);
-        const std::string icon = std::string("images/dress/icon/") + c.key + "/%d.png";
-        addRecord(icons.child(c.key), 1, 0, 0, 100, 100, seriesPicture(icon, 1))
-            .set("format", icon);
+    for (const char* key : kCategories) {
+        addSlotRecord(layers.child(key), key, folder(key, device), device);
+        const std::string icon = std::string("images/dress/icon/") + key + "/%d.png";
+        addRecord(icons.child(key), 1, 0, 0, 100, 100, seriesPicture(icon, 1)).set("format", icon);
     }
     // Three dresses side by side, which the test scene shows one above the other.
     const std::string dressFormat = "images/dress/clothes_layer/dress/%d.png";
     for (int k = 1; k <= 3; ++k)
         addRecord(layers.child("dress"), k, 300, 400, 200, 300, seriesPicture(dressFormat, k))
             .set("format", dressFormat);
-    addRecord(layers.child("capedown"), 1, bx, by + 300, 300, 440, "images/dress/capedown/1.png");
+    const gf::Box back = gf::slotInModel(*gf::findSlot("capedown"), device);
+    addRecord(layers.child("capedown"), 1, back.x, back.y, back.width, back.height,
+              "images/dress/capedown/1.png");
 }
 
 const bool registered = addBuilder("images.dress", 10, buildImagesDress);

@@ -4,6 +4,7 @@
 
 #include "RecordMaker.h"
 #include "core/Database.h"
+#include "core/GirlFigure.h"
 
 namespace database {
 
@@ -15,7 +16,7 @@ void buildImagesSpaEyes() {
     data::Table& lids = spa.child("smear_layer").child("bb_close_eyes");
     for (int c = 1; c <= 4; ++c) {
         addRecord(closed, c, 158, 555, 323, 70, seriesPicture("images/spa/close_eyes/%d.png", c));
-        addRecord(lids, c, 158, 534, 323, 112,
+        addRecord(lids, c, 158, 534, 323, girl_figure::kLidsHeight,
                   seriesPicture("images/spa/smear_layer/bb_close_eyes/%d.png", c));
     }
 }

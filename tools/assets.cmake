@@ -1,9 +1,28 @@
 # The game's resource tree, generated at build time from the asset manifest into
-# ${CMAKE_BINARY_DIR}/bundle (the runner's default resource root). It is rebuilt
-# only when a manifest fragment, a hand-written file or the generator changes.
-file(GLOB ASSETGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/*.cpp)
+# ${CMAKE_BINARY_DIR}/bundle (the runner's default resource root). The generator runs
+# when a manifest fragment, a hand-written file or the generator changes, and then
+# draws again only the pictures whose line, parameters or drawing code changed.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+
+# The drawing code, a library the generator and the tests of the drawn pictures share.
+set(ASSETGEN_DIR ${CMAKE_SOURCE_DIR}/tools/assetgen)
+file(GLOB ART_SOURCES CONFIGURE_DEPENDS ${ASSETGEN_DIR}/art/*.cpp ${ASSETGEN_DIR}/art/*.h)
+set(ART_VERSIONS ${CMAKE_BINARY_DIR}/assetgen-code/ArtVersions.cpp)
+add_custom_command(
+  OUTPUT ${ART_VERSIONS}
+  COMMAND ${CMAKE_COMMAND} -DOUT=${ART_VERSIONS} -DDIR=${ASSETGEN_DIR}
+          -DFIGURE=${CMAKE_SOURCE_DIR}/src/core/GirlFigure.h -P ${ASSETGEN_DIR}/versions.cmake
+  DEPENDS ${ART_SOURCES} ${ASSETGEN_DIR}/Pictures.cpp ${CMAKE_SOURCE_DIR}/src/core/GirlFigure.h
+          ${ASSETGEN_DIR}/versions.cmake
+  COMMENT "Hashing the drawing code"
+  VERBATIM)
+add_library(assetart STATIC ${ART_SOURCES} ${ART_VERSIONS})
+target_include_directories(assetart PUBLIC ${ASSETGEN_DIR})
+target_link_libraries(assetart PUBLIC engine PkgConfig::CAIRO)
+
+file(GLOB ASSETGEN_SOURCES CONFIGURE_DEPENDS ${ASSETGEN_DIR}/*.cpp)
 add_executable(assetgen ${ASSETGEN_SOURCES})
-target_link_libraries(assetgen PRIVATE engine)
+target_link_libraries(assetgen PRIVATE assetart)
 
 file(GLOB ASSET_MANIFEST CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/manifest/*.txt)
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/files/*)
@@ -18,3 +37,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(assets ALL DEPENDS ${ASSET_STAMP})
 add_dependencies(makeover assets)
+
+# Lays screenshots side by side into one picture (scripts/contact-sheet).
+add_executable(contactsheet ${CMAKE_SOURCE_DIR}/tools/contactsheet/main.cpp)
+target_link_libraries(contactsheet PRIVATE engine)

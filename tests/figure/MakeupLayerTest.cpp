@@ -38,6 +38,22 @@ struct GirlFace {
 void PrintTo(const GirlFace& c, std::ostream* out) {
     *out << c.name;
 }
+
+// A generated picture of the bundle.
+std::optional<engine::Image> bundlePicture(const std::string& path) {
+    std::ifstream in(std::string(MAKEOVER_BUNDLE_DIR) + "/" + path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return engine::decodePng(bytes.str());
+}
+
+// The share of a picture's pixels that a scratch layer counts as transparent.
+double clearShare(const engine::Image& picture) {
+    size_t clear = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) clear += picture.alphaAt(x, y) < 0.1 * 255;
+    return double(clear) / (double(picture.width()) * picture.height());
+}
 const GirlFace kFaces[] = {
     {"girl 1", 1, 2, 1}, {"girl 2", 2, 3, 19}, {"girl 3", 3, 5, 23}, {"girl 4", 4, 8, 10}};
 
@@ -76,7 +92,11 @@ TEST_P(FirstBuild, ThirteenChildrenWithTheGirlsDefaults) {
         // Out: the picture drawn whole; in: empty.
         const double clear = scratchLayer->getPercentageTransparent();
         if (c.out) {
-            EXPECT_LT(clear, 0.5);
+            const std::optional<engine::Image> picture =
+                bundlePicture(scratchLayer->scratchSprite->picturePath());
+            ASSERT_TRUE(picture);
+            EXPECT_LT(clearShare(*picture), 0.99) << "the picture has something to show";
+            EXPECT_NEAR(clear, clearShare(*picture), 1e-3);
         } else {
             EXPECT_DOUBLE_EQ(clear, 1.0);
         }
@@ -284,11 +304,7 @@ TEST_F(MakeupLayerTest, AHiddenPupilLeavesTheFacesOwnEyes) {
     SpriteLayer* makeup = firstBuild(s);
     EXPECT_FALSE(makeup->getChildByTag(11)->isVisible());
 
-    std::ifstream in(std::string(MAKEOVER_BUNDLE_DIR) + "/images/makeup/model/1.png",
-                     std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::optional<engine::Image> picture = engine::decodePng(bytes.str());
+    std::optional<engine::Image> picture = bundlePicture("images/makeup/model/1.png");
     ASSERT_TRUE(picture);
     // The eyes on the face picture, where the pupil sprite's eyes lie (face picture at
     // (70, 150), 800 high: the eye at (250, 590) is pixel (180, 360)).

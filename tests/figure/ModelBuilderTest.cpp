@@ -4,8 +4,11 @@
 
 #include "FigureFixture.h"
 #include "core/Database.h"
+#include "core/DevicePickers.h"
+#include "core/GirlFigure.h"
 #include "engine/Action.h"
 #include "engine/Scene.h"
+#include "kit/NumberedPath.h"
 
 using namespace figure_test;
 
@@ -69,7 +72,7 @@ TEST_P(ModelChildren, EveryGirlInHerDefaultOutfitInTableOrder) {
         const data::ImageRecord brow = data::recordOf(dress["eyebrow"][1]);
         EXPECT_EQ(cornerOf(children[2]), engine::Vec2(brow.x, brow.y)) << "one place for all";
         EXPECT_EQ(pictureOf(model.get(), 31),
-                  "images/dress/hair/" + std::to_string(g.hair) + ".png");
+                  numberedPath(dress["hair"][1].text("format"), g.hair));
         EXPECT_EQ(pictureOf(model.get(), 35),
                   "images/spa/close_eyes/" + std::to_string(g.id) + ".png");
         EXPECT_FALSE(children[1]->isVisible()) << "eyes open";
@@ -79,12 +82,11 @@ TEST_P(ModelChildren, EveryGirlInHerDefaultOutfitInTableOrder) {
         for (int n = 0; n < 9; ++n) {
             SCOPED_TRACE(kGarmentKeys[n]);
             engine::Node* garment = children[4 + n];
-            EXPECT_EQ(pictureOf(model.get(), garment->getTag()),
-                      std::string("images/dress/") + kGarmentKeys[n] + "/" +
-                          std::to_string(g.garment[n]) + ".png");
-            EXPECT_EQ(garment->isVisible(), g.shows[n]);
             const data::ImageRecord first =
                 data::recordOf(dress["clothes_layer"][kGarmentKeys[n]][1]);
+            EXPECT_EQ(pictureOf(model.get(), garment->getTag()),
+                      numberedPath(first.format, g.garment[n]));
+            EXPECT_EQ(garment->isVisible(), g.shows[n]);
             EXPECT_EQ(cornerOf(garment), engine::Vec2(first.x, first.y));
         }
     }
@@ -93,25 +95,45 @@ TEST_P(ModelChildren, EveryGirlInHerDefaultOutfitInTableOrder) {
 INSTANTIATE_TEST_SUITE_P(Devices, ModelChildren, ::testing::ValuesIn(kDevices),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The closed eyes lie under the brows, shrunk to the face's scale: the point worked out
-// from the brows' place, the face's brow size and the eyelid layer's height.
-TEST_F(FigureTest, ClosedEyesPointFollowsTheBrowsAndTheFaceScale) {
-    struct Case {
-        const Device* device;
-        engine::Vec2 corner;
-    };
-    const Case cases[] = {
-        {&kIphone4, {274 - 260 * 0.81 / 2 - 24.5, 884 - 50 * 0.81 / 2 - 112 * 0.19 + 9.5}},
-        {&kIphone5,
-         {297 - 260 * 0.7731 / 2 - 24.5 - 7, 910 - 50 * 0.7731 / 2 - 112 * 0.2269 + 9.5 - 9}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.device->name);
-        startLive(*c.device);
-        engine::RefPtr<SpriteLayer> model = buildGirl(2);
-        const engine::Vec2 corner = cornerOf(model->getChildByTag(35));
-        EXPECT_NEAR(corner.x, c.corner.x, 1e-9);
-        EXPECT_NEAR(corner.y, c.corner.y, 1e-9);
+// The closed eyes lie under the brows, shrunk to the face's scale, so that a blink
+// covers the face's own eyes on every class: each eye of the closed-eyes picture lands
+// on the eye of the face the builder puts on her.
+TEST_P(ModelChildren, ClosedEyesLieOverTheFacesEyes) {
+    namespace gf = girl_figure;
+    startLive(GetParam());
+    const int device = G::iOSValue(gf::kIphone4, gf::kIphone5, gf::kIpad);
+    const double s = gf::kMakeupScale[device];
+    engine::RefPtr<SpriteLayer> model = buildGirl(2);
+    engine::Node* eyes = model->getChildByTag(35);
+    const engine::Size size = eyes->getContentSize();
+    EXPECT_EQ(size.width, gf::kClosedEyes.width);
+    for (const gf::Point eye : {gf::kLeftEye, gf::kRightEye}) {
+        // The eye in the closed-eyes picture's pixels, then in the model, shrunk about the
+        // picture's centre.
+        const double px = eye.x - gf::kClosedEyes.x, py = eye.y - gf::kClosedEyes.y;
+        const double x = eyes->getPositionX() + s * (px - size.width / 2);
+        const double y = eyes->getPositionY() - s * (py - size.height / 2);
+        const gf::Point onFace = gf::faceToModel(eye, device);
+        EXPECT_NEAR(x, onFace.x, 0.01);
+        EXPECT_NEAR(y, onFace.y, 0.01);
+    }
+}
+
+// iPhone 4 shrinks the face more than the other classes, so what the head carries has
+// pictures of its own there; below the chin every class wears the same pictures.
+TEST_P(ModelChildren, OnlyIphone4HasHeadPicturesOfItsOwn) {
+    startLive(GetParam());
+    const bool iphone4 = GetParam().name == std::string("iphone4");
+    const data::Table& dress = database::images["dress"];
+    const std::string own = iphone4 ? "images/dress/iphone4/" : "images/dress/";
+    EXPECT_EQ(dress["model"][1].text("image"), own + "model/1.png");
+    EXPECT_EQ(dress["eyebrow"][1].text("image"), own + "eyebrow/1.png");
+    EXPECT_EQ(dress["hair"][1].text("format"), own + "hair/%d.png");
+    for (const char* key : kGarmentKeys) {
+        const bool head = key == std::string("headwear") || key == std::string("earring");
+        EXPECT_EQ(dress["clothes_layer"][key][1].text("format"),
+                  (head ? own : std::string("images/dress/")) + key + "/%d.png")
+            << key;
     }
 }
 

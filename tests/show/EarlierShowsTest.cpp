@@ -9,6 +9,7 @@
 #include "ShowFixture.h"
 #include "core/Canvas.h"
 #include "native/AdsPopupManager.h"
+#include "scenes/dressing/Wardrobe.h"
 #include "scenes/variants/EarlierShows.h"
 
 namespace show_test {
@@ -57,9 +58,12 @@ class EarlierShowTest : public ShowTest {
     static void bodyOnto(engine::Node* figure, const engine::Vec2& point) {
         figure->setPosition(figure->getPosition() + (point - onBody(figure)));
     }
-    // A dressed partner carried in from a wardrobe: a girl's model stands in for him.
+    // A dressed partner carried in from a wardrobe: a girl's model stands in for him,
+    // with nothing in her hand, which would lie over the partner buttons and take their
+    // taps.
     engine::RefPtr<SpriteLayer> carryDressedPartner() {
         engine::RefPtr<SpriteLayer> partner = buildGirl(3);
+        partner->getChildByTag(wardrobe::girl().tagOf("cloth9"))->setVisible(false);
         G::AnotherModel.carry(partner.get());
         G::DressupMan = true;
         G::characterId = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <mutex>
 
 #include "engine/FontFace.h"
 #include "engine/TextRaster.h"
@@ -23,6 +24,10 @@ double roundedBoxDistance(double x, double y, double halfW, double halfH, double
 }
 
 void drawLabel(engine::Image& image, const std::string& label, const Colour& fill) {
+    // The font's glyph cache is not shared safely between threads, and boxes are drawn
+    // on several at once.
+    static std::mutex fontMutex;
+    std::lock_guard<std::mutex> lock(fontMutex);
     auto font = engine::FontFace::forName("Helvetica-Bold");
     if (!font || label.empty()) return;
     engine::TextStyle style;

@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "core/DevicePickers.h"
 #include "core/GameState.h"
+#include "core/GirlFigure.h"
 #include "core/Log.h"
 #include "core/ModuleRegistry.h"
 #include "engine/Action.h"
@@ -17,25 +18,32 @@ namespace model_builder {
 
 namespace {
 
+namespace gf = girl_figure;
+
+int deviceIndex() {
+    return G::iOSValue(gf::kIphone4, gf::kIphone5, gf::kIpad);
+}
+
 // The face's scale on the dressed girl, and where its bottom-left corner goes.
 double makeupScale() {
-    return G::iOSValue(0.19, 0.2269, 0.2269);
+    return gf::kMakeupScale[deviceIndex()];
 }
 
 engine::Vec2 makeupPoint() {
-    return G::iOSValue(engine::Vec2(238, 764), engine::Vec2(254, 767), engine::Vec2(303.5, 767));
+    const gf::Point p = gf::kMakeupPoint[deviceIndex()];
+    return {p.x, p.y};
 }
 
 // Where the closed eyes lie (their unscaled bottom-left corner): under the brows,
 // shrunk to the face's scale, so that a blink covers the made-up eyes.
 engine::Vec2 closedEyesPoint() {
-    const double s = makeupScale();
     const data::ImageRecord brow = data::recordOf(database::images["dress"]["eyebrow"][1]);
     const data::ImageRecord face =
         data::recordOf(database::images["makeup"]["Smearlayer"]["eyebrow"]["_1"][1]);
     const double lids = database::images["spa"]["smear_layer"]["bb_close_eyes"][1].number("height");
-    return {brow.x - face.width * (1 - s) / 2 - 24.5 + G::iOSValue(0.0, -7.0, -7.0),
-            brow.y - face.height * (1 - s) / 2 - lids * s + 9.5 + G::iOSValue(0.0, -9.0, -9.0)};
+    const gf::Point corner =
+        gf::closedEyesCorner({brow.x, brow.y}, {face.width, face.height}, lids, deviceIndex());
+    return {corner.x, corner.y};
 }
 
 LayoutEntry child(double x, double y, int z, int tag, const std::string& image, bool visible,

@@ -1,0 +1,155 @@
+#include "art/Families.h"
+
+#include <sstream>
+#include <vector>
+
+#include "art/Girl.h"
+#include "art/Hair.h"
+
+namespace art {
+
+namespace {
+
+const Family kFamilies[] = {
+    {"girl", drawGirl, "Girl.cpp"},
+    {"face", drawFace, "Girl.cpp"},
+    {"closed-eyes", drawClosedEyes, "Girl.cpp"},
+    {"pupils", drawPupils, "Girl.cpp"},
+    {"brows", drawBrows, "Girl.cpp"},
+    {"lashes", drawLashes, "Girl.cpp"},
+    {"hair", drawHair, "Hair.cpp"},
+};
+
+// The one table of family rules, first match wins. The girls' own parameters (skin,
+// eyes, brows) and every hair style's are words of their manifest lines
+// (assets/manifest/model.txt); the rules draw the same girl or hair on each canvas the
+// game shows her on.
+const std::vector<Rule> kRules = {
+    // The girls: body in her slip (one per face size), the makeup station's face, the
+    // closed eyes that blink, her own brows.
+    {"images/dress/model/%d.png", "draw=girl frame=girl slot=body"},
+    {"images/dress/iphone4/model/%d.png",
+     "draw=girl frame=girl4 slot=body like=images/dress/model/%d.png"},
+    {"images/makeup/model/%d.png", "draw=face frame=face slot=face like=images/dress/model/%d.png"},
+    {"images/spa/close_eyes/%d.png",
+     "draw=closed-eyes frame=face slot=closed-eyes like=images/dress/model/%d.png"},
+    {"images/dress/eyebrow/%d.png",
+     "draw=brows frame=girl slot=brows like=images/dress/model/%d.png"},
+    {"images/dress/iphone4/eyebrow/%d.png",
+     "draw=brows frame=girl4 slot=brows like=images/dress/model/%d.png"},
+    {"images/makeup/eyebrow/default/%d.png",
+     "draw=brows frame=face slot=brows like=images/dress/model/%d.png"},
+    {"images/makeup/eyelash/1.png", "draw=lashes frame=face slot=lashes"},
+    // The twelve pupils the makeup station swaps, in the palette's eye colours.
+    {"images/makeup/pupil/%d.png",
+     "draw=pupils frame=face slot=pupils colour=eye-brown|eye-blue|eye-green|eye-hazel|"
+     "eye-amber|eye-violet|eye-grey|eye-dark|eye-teal|eye-pink|eye-gold|eye-sky"},
+    // Hair: the dressed girl's (each face size) and the makeup station's.
+    {"images/dress/hair/%d.png", "draw=hair frame=girl slot=hair"},
+    {"images/dress/iphone4/hair/%d.png",
+     "draw=hair frame=girl4 slot=hair like=images/dress/hair/%d.png"},
+    {"images/makeup/hair/%d.png",
+     "draw=hair frame=face slot=station-hair like=images/dress/hair/%d.png"},
+};
+
+// The item number of a path matched by a pattern with one %d; 0 for a whole path that
+// matches; nothing otherwise.
+std::optional<int> match(const std::string& pattern, const std::string& path) {
+    const size_t at = pattern.find("%d");
+    if (at == std::string::npos) return pattern == path ? std::optional<int>(0) : std::nullopt;
+    const std::string head = pattern.substr(0, at), tail = pattern.substr(at + 2);
+    if (path.size() <= head.size() + tail.size() || path.compare(0, head.size(), head) != 0 ||
+        path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+        return std::nullopt;
+    const std::string digits = path.substr(head.size(), path.size() - head.size() - tail.size());
+    if (digits.empty() || digits.size() > 6 || digits[0] == '0' ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(digits);
+}
+
+std::string replaceAll(std::string s, const std::string& what, const std::string& with) {
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
+    return s;
+}
+
+// A rule's words for item n: %d filled in, lists picked.
+std::map<std::string, std::string> ruleWords(const Rule& rule, int n) {
+    std::map<std::string, std::string> words;
+    std::istringstream in(replaceAll(rule.params, "%d", std::to_string(n)));
+    for (std::string word; in >> word;) {
+        const size_t eq = word.find('=');
+        if (eq == std::string::npos) throw DrawError(std::string("rule word without =: ") + word);
+        std::vector<std::string> choices;
+        std::stringstream list(word.substr(eq + 1));
+        for (std::string c; std::getline(list, c, '|');) choices.push_back(c);
+        const size_t pick = n > 0 ? static_cast<size_t>(n - 1) % choices.size() : 0;
+        words[word.substr(0, eq)] = choices.at(pick);
+    }
+    return words;
+}
+
+std::optional<Params> resolveAt(const std::string& path,
+                                const std::map<std::string, std::string>& own, const Lookup& lookup,
+                                int depth) {
+    if (depth > 4) throw DrawError(path + ": like/item references go round in a circle");
+    std::map<std::string, std::string> words;
+    for (const Rule& rule : kRules) {
+        if (auto n = match(rule.pattern, path)) {
+            words = ruleWords(rule, *n);
+            if (*n > 0) words["number"] = std::to_string(*n);
+            break;
+        }
+    }
+    for (const auto& [k, v] : own) words[k] = v;
+    auto referenced = [&](const std::string& key) {
+        const std::string target = words[key];
+        const std::map<std::string, std::string>* line = lookup(target);
+        if (!line) throw DrawError(path + ": " + key + "=" + target + " is not in the manifest");
+        std::optional<Params> p = resolveAt(target, *line, lookup, depth + 1);
+        if (!p) throw DrawError(path + ": " + key + "=" + target + " names no drawing family");
+        return *p;
+    };
+    if (words.count("like")) {
+        const Params like = referenced("like");
+        for (const auto& [k, v] : like.values())
+            if (k != "number") words.emplace(k, v);
+        words.erase("like");
+    }
+    if (words.count("item")) {
+        const Params item = referenced("item");
+        for (const auto& [k, v] : item.values()) words["item." + k] = v;
+        words.erase("item");
+    }
+    if (!words.count("draw")) return std::nullopt;
+    if (!findFamily(words["draw"]))
+        throw DrawError(path + ": no drawing family \"" + words["draw"] + "\"");
+    return Params(std::move(words));
+}
+
+}  // namespace
+
+const Family* findFamily(const std::string& name) {
+    for (const Family& f : kFamilies)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+const Family* findFamilyBySource(const std::string& file) {
+    for (const Family& f : kFamilies)
+        if (file == f.source) return &f;
+    return nullptr;
+}
+
+const std::vector<Rule>& familyRules() {
+    return kRules;
+}
+
+std::optional<Params> resolvePicture(const std::string& path,
+                                     const std::map<std::string, std::string>& own,
+                                     const Lookup& lookup) {
+    return resolveAt(path, own, lookup, 0);
+}
+
+}  // namespace art
