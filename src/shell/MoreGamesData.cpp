@@ -280,7 +280,9 @@ void MoreGamesData::endAttempt() {
         }
         held_.clear();
         ++failedRetries_;
-        if (now - failedSince_ >= kRetryLogSeconds) {
+        // The game clock is a sum of frame times, so a minute of them can come out a
+        // hair short of 60: a millisecond's slack keeps the count to a minute's retries.
+        if (now - failedSince_ >= kRetryLogSeconds - 1e-3) {
             cclog("More Games: %d retries failed in the last %.0f s", failedRetries_,
                   now - failedSince_);
             failedRetries_ = 0;

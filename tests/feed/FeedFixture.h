@@ -36,6 +36,9 @@ class FeedTest : public ::testing::Test {
         writable = makeTempFolder("makeover-feed");
         engine::FileUtils::instance().setWritablePath(writable.string() + "/");
         native::Http::instance().setTransport(native::curlTransport());
+        // Every reply comes 0.1 s of game time after its request, however loaded the
+        // machine is (the clock waits for a late one).
+        native::Http::instance().setSimulatedDelivery(0.1, native::kCurlTimeoutSeconds);
         // Lines may come from the transport's worker threads too.
         engine::setLogSink([this](const std::string& line) {
             std::lock_guard lock(logMutex);
@@ -49,15 +52,12 @@ class FeedTest : public ::testing::Test {
     }
 
     void steps(int n) { simulated::steps(n); }
-    // Steps until the feed's fetch and icon chain are over (or a generous limit).
-    // Steps until the condition holds, for at most about `ms` milliseconds. Replies come
-    // from worker threads, so this waits in real time too.
+    // Steps until the condition holds, for at most a minute of game time. Replies come
+    // on game time, so this never depends on how fast the machine is.
     template <class Condition>
-    bool stepUntil(Condition done, int ms = 5000) {
-        for (int i = 0; i < ms && !done(); ++i) {
-            steps(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    bool stepUntil(Condition done) {
+        const double end = engine::Director::instance().getTotalTime() + 60;
+        while (!done() && engine::Director::instance().getTotalTime() < end) steps(1);
         return done();
     }
     // Steps until the feed's fetch and icon chain are over.

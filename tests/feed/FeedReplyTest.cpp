@@ -142,8 +142,8 @@ TEST_F(FeedTest, AReplyAfterTheFeedIsGoneIsDropped) {
         feed.refresh();
     }
     ASSERT_TRUE(stepUntil([&] { return server.requests("/feed") == 1; }));
-    // Time for the reply to reach the main thread.
-    stepUntil([] { return false; }, 300);
+    // Past the time the reply would have reached the main thread.
+    simulated::advance(0.5);
     EXPECT_FALSE(logged("More Games HTTP code: 200"));
 }
 

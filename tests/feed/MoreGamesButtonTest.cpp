@@ -146,17 +146,15 @@ TEST_F(MoreGamesButtonTest, AFailedFeedIsRefreshedOncePerCheck) {
     EXPECT_EQ(requests().size(), 4u);  // the first fetch and one per check
 }
 
-// A transport that fails after a while and notes how many requests were under way at
-// once.
-class SlowFailingTransport {
+// A transport that fails and notes how many requests were under way at once.
+class FailingTransport {
   public:
-    explicit SlowFailingTransport(int ms) {
-        native::Http::instance().setTransport([this, ms](const std::string&) {
+    FailingTransport() {
+        native::Http::instance().setTransport([this](const std::string&) {
             const int now = ++inFlight_;
             for (int seen = most_; now > seen && !most_.compare_exchange_weak(seen, now);) {
             }
             ++asked_;
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             --inFlight_;
             return native::HttpReply{false, 500, "", "Content-Type: text/plain\n"};
         });
@@ -169,31 +167,30 @@ class SlowFailingTransport {
 };
 
 TEST_F(MoreGamesButtonTest, ChecksFasterThanTheServerNeverDoubleARequest) {
-    SlowFailingTransport transport(40);
+    // Each answer takes 4 s of game time, longer than the 3 s between checks: every
+    // other check finds the fetch still under way.
+    native::Http::instance().setSimulatedDelivery(4, 30);
+    FailingTransport transport;
     MoreGamesData failing("http://feed.test/?format=json");
     failing.refresh();
     addButton(&failing);
-    // Simulated time runs far ahead of the server's answers: many checks find the fetch
-    // still under way.
-    for (int check = 0; check < 40; ++check) {
-        advance(3);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    waitFor([&] { return !failing.isRefreshing(); });
+    advance(120);
     EXPECT_EQ(transport.most(), 1);
-    EXPECT_GT(transport.asked(), 1);
+    // The first fetch at 0 s answers at 4 s; from then on a fetch starts at every
+    // other check (6 s, 12 s, ...) and the checks between find it under way.
+    EXPECT_EQ(transport.asked(), 1 + 19);
+    EXPECT_EQ(count("More Games is already fetching data."), 0u)
+        << "the button does not ask while a fetch is under way";
 }
 
 TEST_F(MoreGamesButtonTest, FailedRetriesAreCountedOnceAMinute) {
-    SlowFailingTransport transport(0);
+    FailingTransport transport;
     MoreGamesData failing("http://feed.test/?format=json");
     failing.refresh();
-    waitFor([&] { return !failing.isRefreshing(); });
+    advance(0.2);
+    ASSERT_FALSE(failing.isRefreshing());
     addButton(&failing);
-    for (int check = 1; check <= 45; ++check) {
-        advance(3);
-        waitFor([&] { return !failing.isRefreshing(); });
-    }
+    advance(45 * 3 + 0.2);
     EXPECT_EQ(transport.asked(), 46);
     // The first failure in full, then one line a minute for the retries.
     EXPECT_EQ(count("non-200 HTTP code error."), 1u);
@@ -206,12 +203,9 @@ TEST_F(MoreGamesButtonTest, FailedRetriesAreCountedOnceAMinute) {
             if (line.find("retries failed in the last") != std::string::npos)
                 counted.push_back(line);
     }
-    ASSERT_EQ(counted.size(), 2u);
-    // A reply is taken in at the first frame after it came, and waiting for it runs
-    // frames: on a busy machine a minute of retries may close a second or two late.
-    for (const std::string& line : counted)
-        EXPECT_THAT(line, ::testing::MatchesRegex(
-                              "More Games: (19|20|21) retries failed in the last 6[0-4] s"));
+    EXPECT_EQ(counted,
+              (std::vector<std::string>{"More Games: 20 retries failed in the last 60 s",
+                                        "More Games: 20 retries failed in the last 60 s"}));
     EXPECT_EQ(count(checkFalse), 45u);
 }
 

@@ -72,6 +72,9 @@ class PopupTest : public ::testing::Test {
         root->enableTouchDispatching(true);
         scene->addChild(root);
         engine::Director::instance().runWithScene(scene);
+        // Every reply comes 0.1 s of game time after its request, however loaded the
+        // machine is (the clock waits for a late one).
+        native::Http::instance().setSimulatedDelivery(0.1, 30);
         steps(1);
     }
 
@@ -192,13 +195,12 @@ class PopupTest : public ::testing::Test {
     void steps(int n) { simulated::steps(n); }
     // Steps until `seconds` of game time have passed.
     void advance(double seconds) { simulated::advance(seconds); }
-    // Steps (in real time too, for replies from worker threads) until the condition holds.
+    // Steps until the condition holds, for at most a minute of game time (replies come
+    // on game time, so this never depends on how fast the machine is).
     template <class Condition>
     void waitFor(Condition done) {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            steps(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const double end = engine::Director::instance().getTotalTime() + 60;
+        while (!done() && engine::Director::instance().getTotalTime() < end) steps(1);
         ASSERT_TRUE(done());
     }
     void tap(const engine::Vec2& world) {

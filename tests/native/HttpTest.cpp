@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/WorkerWait.h"
 #include "engine/Director.h"
 #include "native/NativeHost.h"
 
@@ -44,10 +45,7 @@ class HttpTest : public ::testing::Test {
         Http::instance().get(url, [&reply](const HttpReply& r) { reply = r; });
         EXPECT_FALSE(reply.has_value()) << "replied inside get()";
         engine::Director::instance().step();
-        for (int i = 0; i < 5000 && !reply && Http::instance().pending() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            engine::Director::instance().step();
-        }
+        stepUntilWorkersAnswer([&reply] { return reply || Http::instance().pending() == 0; });
         return reply;
     }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "../common/WorkerWait.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "native/CurlTransport.h"
@@ -80,10 +81,7 @@ class UtilsHttp : public ::testing::Test {
             },
             raw, file);
         EXPECT_EQ(answer.calls, 0);  // never inside the call
-        for (int i = 0; i < 500 && answer.calls == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            engine::Director::instance().step();
-        }
+        stepUntilWorkersAnswer([&answer] { return answer.calls != 0; });
         for (int i = 0; i < 10; ++i) engine::Director::instance().step();  // no second answer
         return answer;
     }

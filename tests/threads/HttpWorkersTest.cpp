@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/WorkerWait.h"
 #include "engine/Director.h"
 #include "engine/Ref.h"
 #include "native/NativeHost.h"
@@ -123,10 +124,7 @@ TEST_F(HttpWorkers, ManyRequestsAreEachAnsweredOnceOnTheMainThread) {
                      threads.push_back(std::this_thread::get_id());
                  });
     }
-    for (int i = 0; i < 2000 && http.pending() > 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        steps(1);
-    }
+    stepUntilWorkersAnswer([&http] { return http.pending() == 0; });
     steps(3);
     EXPECT_EQ(answers, std::vector<int>(kRequests, 1));
     for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
