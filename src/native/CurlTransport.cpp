@@ -10,26 +10,23 @@ namespace native {
 
 namespace {
 
-// The body grows only up to the limit; one more byte stops the transfer.
-struct BodySink {
-    std::string* body;
+// The body and the headers each grow only up to their limit; one more byte stops the
+// transfer, so a server that sends without end is cut off rather than filling memory.
+struct BoundedSink {
+    std::string* text;
+    size_t limit;
     bool tooLarge = false;
 };
 
-size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    auto* sink = static_cast<BodySink*>(target);
+size_t appendBounded(char* data, size_t size, size_t count, void* target) {
+    auto* sink = static_cast<BoundedSink*>(target);
     const size_t bytes = size * count;
-    if (sink->body->size() + bytes > Http::kMaxBodyBytes) {
+    if (sink->text->size() + bytes > sink->limit) {
         sink->tooLarge = true;
         return 0;
     }
-    sink->body->append(data, bytes);
+    sink->text->append(data, bytes);
     return bytes;
-}
-
-size_t appendText(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
 }
 
 // A non-zero answer aborts the transfer: the game is ending or the native side resets.
@@ -42,10 +39,14 @@ void initialiseOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-void logFailure(const std::string& url, CURLcode result, const BodySink& sink) {
+void logFailure(const std::string& url, CURLcode result, const BoundedSink& sink,
+                const BoundedSink& headers) {
     if (sink.tooLarge) {
         engine::logf("native http: the reply from \"%s\" is larger than %zu bytes, refused",
                      url.c_str(), Http::kMaxBodyBytes);
+    } else if (headers.tooLarge) {
+        engine::logf("native http: the headers from \"%s\" are larger than %zu bytes, refused",
+                     url.c_str(), Http::kMaxHeaderBytes);
     } else if (result == CURLE_TOO_MANY_REDIRECTS) {
         engine::logf("native http: \"%s\" redirects more than %ld times, given up", url.c_str(),
                      Http::kMaxRedirects);
@@ -62,7 +63,7 @@ HttpReply curlGet(const std::string& url, long timeoutSeconds) {
     HttpReply reply;
     CURL* curl = curl_easy_init();
     if (!curl) return reply;
-    BodySink sink{&reply.body};
+    BoundedSink sink{&reply.body, Http::kMaxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, Http::kMaxRedirects);
@@ -73,10 +74,11 @@ HttpReply curlGet(const std::string& url, long timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBounded);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendText);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reply.headers);
+    BoundedSink headers{&reply.headers, Http::kMaxHeaderBytes};
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBounded);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
     const CURLcode result = curl_easy_perform(curl);
     if (result == CURLE_FILESIZE_EXCEEDED) sink.tooLarge = true;
     if (result == CURLE_OK) {
@@ -86,7 +88,7 @@ HttpReply curlGet(const std::string& url, long timeoutSeconds) {
         reply.ok = reply.status == 200;
     } else {
         // No answer (refused, timed out, bad address, too large): status 0 and nothing else.
-        logFailure(url, result, sink);
+        logFailure(url, result, sink, headers);
         reply = HttpReply();
     }
     curl_easy_cleanup(curl);

@@ -96,6 +96,8 @@ struct HttpReply {
 class Http {
   public:
     static constexpr size_t kMaxBodyBytes = 4 * 1024 * 1024;
+    // All the headers of one reply (redirects' included).
+    static constexpr size_t kMaxHeaderBytes = 256 * 1024;
     static constexpr long kMaxRedirects = 5;
 
     static Http& instance();

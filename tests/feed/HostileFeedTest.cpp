@@ -1,21 +1,31 @@
 // The whole game against hostile feeds served on the loopback address: bad statuses,
 // content types and documents, escapes, path tricks in icon addresses, local files and
-// other schemes, redirect loops, huge bodies, slow and silent servers, long names and
-// long lists. Each case logs its line, writes nothing outside the writable folder, and
-// leaves a game that still answers a tap on its more-games button.
+// other schemes, redirect loops and redirects to a closed port, huge bodies, chunks,
+// headers and gzip bodies without end, a drip of a byte a second, a status line of
+// garbage, a picture as large as the game decodes, slow and silent servers, long names
+// and long lists. Each case logs its line, writes nothing outside the writable folder,
+// and leaves a game that still answers a tap on its more-games button. The game runs on
+// its own clock (every reply 0.1 s of game time after its request, the clock waiting
+// for a late one), so no verdict depends on how fast the machine is.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "LoopbackServer.h"
+#include "RawServer.h"
 #include "SilentPort.h"
 #include "SolidPng.h"
 #include "core/World.h"
@@ -50,6 +60,9 @@ struct Served {
     LoopbackServer& server;
     const fs::path& outside;  // a folder beside the writable one, holding a picture
     std::string feedUrl;      // where the game fetches its feed
+    // A server of raw bytes in place of the loopback server, for replies no HTTP server
+    // library sends; the feed is then fetched from it.
+    std::unique_ptr<RawServer> raw;
 };
 
 struct HostileCase {
@@ -70,6 +83,44 @@ void serveFeed(Served& s, const std::string& body,
                const std::string& contentType = "application/json", int status = 200) {
     s.server.answer(kFeedTarget, {status, contentType, body});
 }
+
+// The feed from a server of raw bytes: the reply is the head, then what `more` sends.
+void serveRaw(Served& s, std::string head,
+              std::function<void(int, const std::atomic<bool>&)> more) {
+    s.raw = std::make_unique<RawServer>(
+        [head, more](int connection, const std::atomic<bool>& stopping) {
+            if (RawServer::send(connection, head) && more) more(connection, stopping);
+        });
+    s.feedUrl = s.raw->url(kFeedAddress);
+}
+
+// 64 MB of zeros, gzip-compressed into a small body.
+std::string gzipOfZeros(size_t bytes) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    std::string out;
+    char buffer[1 << 16];
+    for (size_t left = bytes; left > 0 || z.avail_in > 0;) {
+        if (z.avail_in == 0 && left > 0) {
+            const size_t n = std::min(left, zeros.size());
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+            z.avail_in = static_cast<uInt>(n);
+            left -= n;
+        }
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer, sizeof buffer - z.avail_out);
+        } while (z.avail_out == 0);
+        if (left == 0) break;
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+const std::string kJsonHead = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
 
 const std::vector<HostileCase>& cases() {
     static const std::vector<HostileCase> table = {
@@ -122,6 +173,66 @@ const std::vector<HostileCase>& cases() {
              serveFeed(s, feedOf({appJson("A", s.server.url("/i/big.png"))}));
          },
          "native http: the reply from \"@/i/big.png\" is larger than", false},
+        {"chunkedRepliesThatNeverEnd",
+         [](Served& s) {
+             serveRaw(s, kJsonHead + "Transfer-Encoding: chunked\r\n\r\n",
+                      [](int connection, const std::atomic<bool>& stopping) {
+                          const std::string chunk = "400\r\n" + std::string(1024, ' ') + "\r\n";
+                          while (!stopping && RawServer::send(connection, chunk)) {
+                          }
+                      });
+         },
+         "native http: the reply from \"@/feed?v=1&format=json\" is larger than", false},
+        {"redirectToAClosedPort",
+         [](Served& s) {
+             s.server.answer(kFeedTarget, {302, "text/plain", "", closedPortUrl("/feed")});
+         },
+         "non-200 HTTP code error.", false},
+        {"oneByteASecond",
+         [](Served& s) {
+             const std::string body = feedOf({});
+             serveRaw(s, kJsonHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n",
+                      [body](int connection, const std::atomic<bool>& stopping) {
+                          for (char c : body) {
+                              if (stopping || !RawServer::send(connection, std::string(1, c)))
+                                  return;
+                              RawServer::pause(std::chrono::seconds(1), stopping);
+                          }
+                      });
+         },
+         "\" gave no answer in time", false},
+        {"gzipFlood",
+         [](Served& s) {
+             // Taken as it comes: the game asks for no compression and inflates nothing.
+             const std::string body = gzipOfZeros(size_t{64} << 20);
+             serveRaw(s,
+                      kJsonHead + "Content-Encoding: gzip\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body,
+                      nullptr);
+         },
+         "JSON data parse error.", false},
+        {"headerFlood",
+         [](Served& s) {
+             serveRaw(s, kJsonHead, [](int connection, const std::atomic<bool>& stopping) {
+                 const std::string header = "X-Flood: " + std::string(1000, 'h') + "\r\n";
+                 while (!stopping && RawServer::send(connection, header)) {
+                 }
+             });
+         },
+         "native http: the headers from \"@/feed?v=1&format=json\" are larger than", false},
+        {"garbageStatusLine",
+         [](Served& s) {
+             serveRaw(s, "SSH-2.0-OpenSSH_9.2p1 \x01\x02\xff garbage\r\n\r\n" + feedOf({}),
+                      nullptr);
+         },
+         "non-200 HTTP code error.", false},
+        {"iconOf4096By4096Pixels",
+         [](Served& s) {
+             static const std::string huge = solidPng(4096, 4096, 10, 200, 10);
+             s.server.answer("/i/huge.png", {200, "image/png", huge});
+             serveFeed(s, feedOf({appJson("A", s.server.url("/i/huge.png"))}));
+         },
+         "More Games is ready", true},
         {"slowServer",
          [](Served& s) {
              s.server.answer(kFeedTarget, {200, "application/json", feedOf({}), "", 1500});
@@ -157,7 +268,7 @@ class HostileFeed : public ::testing::TestWithParam<HostileCase> {
     }
     void TearDown() override {
         // No request may still be under way when the next test starts.
-        waitUntil([] { return !G::moreGamesData || !G::moreGamesData->isRefreshing(); }, 10000);
+        waitUntil([] { return !G::moreGamesData || !G::moreGamesData->isRefreshing(); }, 60);
         G::resetWorld();
         engine::setLogSink(nullptr);
         if (HasFailure())
@@ -172,6 +283,7 @@ class HostileFeed : public ::testing::TestWithParam<HostileCase> {
         options.ads = native::AdMode::Manual;
         options.writable = (dir / "writable").string();
         options.feedUrl = feedUrl;
+        options.headless = true;  // replies on the game's own clock
         player::configureEngine(options);
         // A silent server is given up after 2 s rather than the game's 30.
         native::Http::instance().setTransport(native::curlTransport(2));
@@ -181,13 +293,12 @@ class HostileFeed : public ::testing::TestWithParam<HostileCase> {
         });
         player::startGame();
     }
-    // Steps the game while waiting in real time (replies come from worker threads).
+    // Steps the game until the condition holds, for at most `seconds` of game time.
     template <class Condition>
-    void waitUntil(Condition done, int ms) {
-        for (int i = 0; i < ms && !done(); ++i) {
-            engine::Director::instance().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    void waitUntil(Condition done, double seconds) {
+        engine::Director& director = engine::Director::instance();
+        const double end = director.getTotalTime() + seconds;
+        while (!done() && director.getTotalTime() < end) director.step();
     }
     bool logged(const std::string& part) {
         std::lock_guard lock(logMutex);
@@ -225,17 +336,17 @@ TEST_P(HostileFeed, LogsItsLineWritesOnlyIconsAndTheGameStillAnswers) {
     const HostileCase& c = GetParam();
     SilentPort silent;
     const fs::path outside = dir / "outside";
-    Served served{server, outside, server.url(kFeedAddress)};
+    Served served{server, outside, server.url(kFeedAddress), nullptr};
     if (std::string(c.name) == "silentServer") served.feedUrl = silent.url(kFeedAddress);
     c.serve(served);
     start(served.feedUrl);
     ASSERT_NE(G::moreGamesData, nullptr);
-    waitUntil([] { return !G::moreGamesData->isRefreshing(); }, 8000);
+    waitUntil([] { return !G::moreGamesData->isRefreshing(); }, 60);
     ASSERT_FALSE(G::moreGamesData->isRefreshing()) << "the feed never finished";
 
     std::string line = c.line;
     if (const size_t at = line.find('@'); at != std::string::npos)
-        line.replace(at, 1, server.url(""));
+        line.replace(at, 1, served.feedUrl.substr(0, served.feedUrl.size() - strlen(kFeedAddress)));
     EXPECT_TRUE(logged(line)) << line;
     EXPECT_EQ(G::moreGamesData->isReady(), c.ready);
     EXPECT_EQ(filesOutsideTheWritableFolder(), std::vector<std::string>{});

@@ -2,34 +2,21 @@
 // A loopback port that takes connections into its backlog and never answers them: a
 // server that has gone silent.
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "LoopbackSocket.h"
+
 class SilentPort {
   public:
-    SilentPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd_, 4);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentPort() { ::close(fd_); }
+    SilentPort() : socket_(LoopbackSocket::bound(4)) {}
+    ~SilentPort() { ::close(socket_.fd); }
     SilentPort(const SilentPort&) = delete;
     SilentPort& operator=(const SilentPort&) = delete;
 
-    std::string url(const std::string& target) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + target;
-    }
+    std::string url(const std::string& target) const { return socket_.url(target); }
 
   private:
-    int fd_ = -1;
-    int port_ = 0;
+    LoopbackSocket socket_;
 };
