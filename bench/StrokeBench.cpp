@@ -72,12 +72,12 @@ struct Stroke {
     void run(int round) {
         const Vec2 start(100 + round % 7 * 10, 100);
         tool->setPosition(start);
-        tool->classOnTouchBegan(start.x, start.y);
+        tool->onTouchBegan(start.x, start.y);
         for (int i = 1; i <= kPoints; ++i) {
             const Vec2 p(100 + i * 8, 100 + i * 8 + ((i / 10) % 2 ? 40 : -40) + round % 5);
-            tool->classOnTouchMoved(p.x, p.y);
+            tool->onTouchMoved(p.x, p.y);
         }
-        tool->classOnTouchEnded(900, 900);
+        tool->onTouchEnded(900, 900);
     }
 };
 

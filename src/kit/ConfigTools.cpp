@@ -32,9 +32,9 @@ bool paintable(const ScratchLayer* scratch) {
 
 ToolBehaviourState& behaviourStateOf(ToolLayer* tool) {
     using Held = std::shared_ptr<ToolBehaviourState>;
-    if (Held* held = tool->properties.get<Held>(kStateKey)) return **held;
-    tool->properties.set<Held>(kStateKey, std::make_shared<ToolBehaviourState>());
-    return **tool->properties.get<Held>(kStateKey);
+    if (Held* held = tool->properties().get<Held>(kStateKey)) return **held;
+    tool->properties().set<Held>(kStateKey, std::make_shared<ToolBehaviourState>());
+    return **tool->properties().get<Held>(kStateKey);
 }
 
 void performScratch(ToolLayer* tool, ScratchLayer* scratch, bool scratchOutOrNot,

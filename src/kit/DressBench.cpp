@@ -93,19 +93,19 @@ void DressBench::addChildOfStrip(Layer* child, int tag, const engine::Vec2& cent
 void DressBench::installTouchHandlers(Layer* child) {
     auto touch = std::make_shared<ChildTouch>();
     engine::WeakRef<DressBench> self(this);
-    child->touchBeganHandler = [touch](Layer* sender, double x, double y) {
+    child->setTouchBeganHandler([touch](Layer* sender, double x, double y) {
         layerServices().setColorDim(sender, true);
         touch->travel = 0;
         touch->last = engine::Vec2(x, y);
         return true;
-    };
-    child->touchMovedHandler = [touch, self](Layer*, double x, double y) {
+    });
+    child->setTouchMovedHandler([touch, self](Layer*, double x, double y) {
         touch->travel += std::abs(x - touch->last.x);
         touch->last = engine::Vec2(x, y);
         if (DressBench* strip = self.get(); strip && strip->look_.turnItemsOnMove)
             strip->turnItems();
-    };
-    child->touchEndedHandler = [touch, self](Layer* sender, double, double) {
+    });
+    child->setTouchEndedHandler([touch, self](Layer* sender, double, double) {
         layerServices().setColorDim(sender, false);
         // A plain tap arrives as a began and an ended at once, so only a touch handed
         // over by a vertical drag can travel here.
@@ -116,7 +116,7 @@ void DressBench::installTouchHandlers(Layer* child) {
         if (found == strip->clicks_.end() || !found->second) return;
         DressItemClick onClick = found->second;
         onClick(sender);
-    };
+    });
 }
 
 void DressBench::turnItems() {

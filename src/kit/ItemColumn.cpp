@@ -45,9 +45,9 @@ ItemColumn plainColumn(const ItemColumnSpec& spec) {
     result.addSubLayer = [column, cells, restack](Layer* cell, int tag, ItemClick onClick) {
         if (!cell) return;
         cell->setIgnoreAnchorPointForPosition(false);
-        cell->touchEndedHandler = [onClick](Layer* sender, double x, double y) {
+        cell->setTouchEndedHandler([onClick](Layer* sender, double x, double y) {
             if (onClick) onClick(sender, x, y);
-        };
+        });
         column->addChild(cell, 1, tag);
         column->addToTouchResponders(cell);
         cells->push_back(cell);

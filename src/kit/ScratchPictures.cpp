@@ -39,14 +39,14 @@ ScratchLayer* addScratchLayer(const std::string& scratchImage, bool isScratchOut
         if (!scratch) return;
         if (exitLog == ExitLog::Logged)
             cclog("cleanup the scratch layer (tag %d) on exit", scratch->getTag());
-        scratch->properties.set<std::string>(kScratchImageBackup, scratchImage);
+        scratch->properties().set<std::string>(kScratchImageBackup, scratchImage);
         scratch->scratchSprite.reset();
         scratch->onExit.classVersion();
     };
     layer->onEnter = [self, scratchImage] {
         ScratchLayer* scratch = self.get();
         if (!scratch) return;
-        if (!scratch->scratchSprite && scratch->properties.has(kScratchImageBackup))
+        if (!scratch->scratchSprite && scratch->properties().has(kScratchImageBackup))
             scratch->scratchSprite = newScratchPicture(scratchImage, scratch->getTag());
         scratch->onEnter.classVersion();
     };

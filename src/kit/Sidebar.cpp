@@ -159,22 +159,22 @@ void Sidebar::scanThroughAnimate(double delay, double duration) {
 void Sidebar::installTouchHandlers(Layer* item, SidebarClick onClick) {
     auto touch = std::make_shared<ItemTouch>();
     engine::WeakRef<Sidebar> self(this);
-    item->touchBeganHandler = [touch](Layer*, double x, double y) {
+    item->setTouchBeganHandler([touch](Layer*, double x, double y) {
         touch->travel = 0;
         touch->last = engine::Vec2(x, y);
         return true;
-    };
-    item->touchMovedHandler = [touch](Layer*, double x, double y) {
+    });
+    item->setTouchMovedHandler([touch](Layer*, double x, double y) {
         touch->travel += std::abs(y - touch->last.y);
         touch->last = engine::Vec2(x, y);
-    };
-    item->touchEndedHandler = [touch, self, onClick](Layer* sender, double x, double y) {
+    });
+    item->setTouchEndedHandler([touch, self, onClick](Layer* sender, double x, double y) {
         Sidebar* sidebar = self.get();
         // A plain tap arrives as a began and an ended at once, so only a touch handed
         // over by a sideways drag can travel here.
         if (!sidebar || sidebar->isEat || touch->travel > itemTapTravel()) return;
         sidebar->itemTapped(sender, x, y, onClick);
-    };
+    });
 }
 
 void Sidebar::itemTapped(Layer* item, double x, double y, const SidebarClick& onClick) {

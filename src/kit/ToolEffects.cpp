@@ -39,14 +39,14 @@ void bounceAnotherTool(ToolLayer* tool1, ToolLayer* tool2) {
     tool1->addTouchBeganAction([jumper](ToolLayer*, double, double) {
         ToolLayer* t2 = jumper.get();
         // Also what keeps a second jump from starting while one runs.
-        if (!t2 || !t2->isTouchEnabled) return;
+        if (!t2 || !t2->isTouchEnabled()) return;
         // Off at once, so that nothing in between can start another jump.
-        t2->isTouchEnabled = false;
+        t2->setTouchEnabled(false);
         showShadowOf(t2, false);
         t2->runAction(engine::Sequence::createWith(
             engine::JumpBy::create(kJumpDuration, {0, 0}, kJumpHeight, 1),
             engine::CallFunc::create([t2] {
-                t2->isTouchEnabled = true;
+                t2->setTouchEnabled(true);
                 showShadowOf(t2, true);
             })));
     });

@@ -97,7 +97,7 @@ void ButtonLayer::playPressSound() {
     if (sound && !sound->empty()) engine::AudioEngine::instance().playEffect(*sound, false);
 }
 
-bool ButtonLayer::classOnTouchBegan(double x, double y) {
+bool ButtonLayer::onTouchBegan(double x, double y) {
     engine::RefPtr<ButtonLayer> keepAlive(this);
     playPressSound();
     if (enableAutoState) setState("selected");
@@ -106,7 +106,7 @@ bool ButtonLayer::classOnTouchBegan(double x, double y) {
     else if (!doClickHandlerOnTouchEnded)
         click();
     if (dimOnPress) layerServices().setColorDim(this, true);
-    return SpriteLayer::classOnTouchBegan(x, y);
+    return SpriteLayer::onTouchBegan(x, y);
 }
 
 void ButtonLayer::classOnTouchAnimation() {
@@ -131,16 +131,16 @@ void ButtonLayer::classOnTouchAnimation() {
     runAction(bounce);
 }
 
-void ButtonLayer::classOnTouchEnded(double x, double y) {
+void ButtonLayer::onTouchEnded(double x, double y) {
     engine::RefPtr<ButtonLayer> keepAlive(this);
     if (enableAutoState) setState(kNormal);
     if (minClickInterval > 0) {
-        isTouchEnabled = false;
-        scheduleOnce([this] { isTouchEnabled = true; }, minClickInterval);
+        setTouchEnabled(false);
+        scheduleOnce([this] { setTouchEnabled(true); }, minClickInterval);
     }
     if (dimOnPress) layerServices().setColorDim(this, false);
     if (doClickHandlerOnTouchEnded) click();
-    SpriteLayer::classOnTouchEnded(x, y);
+    SpriteLayer::onTouchEnded(x, y);
 }
 
 // --- layout attributes ---------------------------------------------------------------------

@@ -39,8 +39,8 @@ class ButtonLayer : public SpriteLayer {
     Replaceable<void()> onTouchAnimation;
     virtual void classOnTouchAnimation();
 
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchEnded(double x, double y) override;
+    bool onTouchBegan(double x, double y) override;
+    void onTouchEnded(double x, double y) override;
     void applyAttributes(const LayoutAttributes& attributes) override;
 
     std::optional<std::string> touchSound;

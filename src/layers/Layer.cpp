@@ -28,11 +28,7 @@ Layer* Layer::create() {
 }
 
 Layer::Layer()
-    : onTouch([this](TouchPhase phase, double x, double y) { return classOnTouch(phase, x, y); }),
-      onTouchBegan([this](double x, double y) { return classOnTouchBegan(x, y); }),
-      onTouchMoved([this](double x, double y) { classOnTouchMoved(x, y); }),
-      onTouchEnded([this](double x, double y) { classOnTouchEnded(x, y); }),
-      onEnter([this] { classOnEnter(); }),
+    : onEnter([this] { classOnEnter(); }),
       onExit([this] { classOnExit(); }),
       onEnterTransitionFinish([this] { classOnEnterTransitionFinish(); }),
       onExitTransitionStart([this] { classOnExitTransitionStart(); }),
@@ -59,9 +55,48 @@ Layer::Layer()
     });
 }
 
+// --- blocks ----------------------------------------------------------------------------
+
+TouchBlock::TouchBlock(std::shared_ptr<int> count) : count_(count) {
+    ++*count;
+}
+
+TouchBlock::TouchBlock(TouchBlock&& other) noexcept : count_(std::move(other.count_)) {
+    other.count_.reset();
+}
+
+TouchBlock& TouchBlock::operator=(TouchBlock&& other) noexcept {
+    if (this != &other) {
+        end();
+        count_ = std::move(other.count_);
+        other.count_.reset();
+    }
+    return *this;
+}
+
+void TouchBlock::end() {
+    if (std::shared_ptr<int> count = count_.lock()) --*count;
+    count_.reset();
+}
+
+TouchBlock Layer::blockTouches() {
+    if (!touchBlocks_) touchBlocks_ = std::make_shared<int>(0);
+    return TouchBlock(touchBlocks_);
+}
+
+void Layer::blockTouchesFor(double seconds) {
+    auto block = std::make_shared<TouchBlock>(blockTouches());
+    scheduleOnce([block] { block->end(); }, seconds);
+}
+
 // --- dispatch ------------------------------------------------------------------------
 
-bool Layer::classOnTouch(TouchPhase phase, double x, double y) {
+bool Layer::onTouch(TouchPhase phase, double x, double y) {
+    if (touchesBlocked()) return false;
+    return dispatchTouch(phase, x, y);
+}
+
+bool Layer::dispatchTouch(TouchPhase phase, double x, double y) {
     if (touchesDropped()) {
         engine::logLine("++++++ discard touch events when application is in background ++++++");
         return false;
@@ -72,22 +107,22 @@ bool Layer::classOnTouch(TouchPhase phase, double x, double y) {
     const bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
 
     if (began) {
-        if (touchHasBegan) {
+        if (touchHasBegan_) {
             // A second finger is refused; after an intercepted end, the running touch
             // is ended here first.
             if (isGlobalTouchIntercepted()) onTouch(TouchPhase::Ended, x, y);
             return false;
         }
-        isTouched = touchHasBegan = true;
+        isTouched_ = touchHasBegan_ = true;
     } else if (ending) {
-        if (!touchHasBegan) return true;
-        isTouched = touchHasBegan = false;
+        if (!touchHasBegan_) return true;
+        isTouched_ = touchHasBegan_ = false;
     }
     setGlobalTouchIntercepted(false);
 
     // A refused began leaves this layer idle, since the engine sends nothing more.
     auto answerBegan = [this](bool taken) {
-        if (!taken) isTouched = touchHasBegan = false;
+        if (!taken) isTouched_ = touchHasBegan_ = false;
         return taken;
     };
 
@@ -103,13 +138,13 @@ bool Layer::classOnTouch(TouchPhase phase, double x, double y) {
         if (!owner && !(began && responder->touchHit(x, y))) continue;
         const bool raised = began && !owner;
         if (raised) {
-            responder->oldTouchPriority = responder->touchPriority_;
+            responder->oldTouchPriority_ = responder->touchPriority_;
             responder->setTouchPriority(MAX_TOUCH_PRIORITY);
         }
         const bool result = responder->onTouch(phase, x, y);
-        if ((ending || (raised && !result)) && responder->oldTouchPriority)
-            responder->setTouchPriority(*responder->oldTouchPriority);
-        if (!responder->swallowTouch) continue;
+        if ((ending || (raised && !result)) && responder->oldTouchPriority_)
+            responder->setTouchPriority(*responder->oldTouchPriority_);
+        if (!responder->swallowTouch_) continue;
         if (began) {
             takenByResponder_ = result;
             touchTaker_ = result ? responder.get() : nullptr;
@@ -134,18 +169,20 @@ bool Layer::classOnTouch(TouchPhase phase, double x, double y) {
     return true;
 }
 
-bool Layer::classOnTouchBegan(double x, double y) {
-    if (!touchBeganHandler) return true;
-    return touchBeganHandler(this, x, y);
+bool Layer::onTouchBegan(double x, double y) {
+    if (!handlers_.began) return true;
+    // A copy, so that a handler that replaces itself finishes safely.
+    TouchBeganHandler handler = handlers_.began;
+    return handler(this, x, y);
 }
 
-void Layer::classOnTouchMoved(double x, double y) {
-    if (LayerTouchHandler handler = touchMovedHandler) handler(this, x, y);
+void Layer::onTouchMoved(double x, double y) {
+    if (LayerTouchHandler handler = handlers_.moved) handler(this, x, y);
 }
 
-void Layer::classOnTouchEnded(double x, double y) {
-    if (LayerTouchHandler handler = touchEndedHandler) handler(this, x, y);
-    if (LayerTapHandler handler = tapHandler) handler(this);
+void Layer::onTouchEnded(double x, double y) {
+    if (LayerTouchHandler handler = handlers_.ended) handler(this, x, y);
+    if (LayerTapHandler handler = handlers_.tap) handler(this);
 }
 
 void Layer::enableTouchDispatching(bool enabled) {
@@ -163,20 +200,21 @@ void Layer::enableTouchDispatching(bool enabled) {
 // --- hit test --------------------------------------------------------------------------
 
 bool Layer::touchHit(double x, double y) {
-    if (!isTouchEnabled || !isVisible()) return false;
+    if (!touchEnabled_ || !isVisible()) return false;
     const engine::Size& size = getContentSize();
-    const double hitWidth = size.width * touchHitScaleX;
-    const double hitHeight = size.height * touchHitScaleY;
-    const engine::Vec2 shift = layerOptions.hitBoxShifts ? touchHitOffset : engine::Vec2();
+    const double hitWidth = size.width * touchHitScaleX_;
+    const double hitHeight = size.height * touchHitScaleY_;
+    const engine::Vec2 shift = layerOptions_.hitBoxShifts ? touchHitOffset_ : engine::Vec2();
     const engine::Rect hitRect(-(hitWidth - size.width) / 2 + shift.x,
                                -(hitHeight - size.height) / 2 + shift.y, hitWidth, hitHeight);
     const engine::Vec2 local = convertToNodeSpace({x, y});
     if (!hitRect.containsPoint(local)) return false;
-    if (touchThroughTransparentStrict) {
-        const engine::Vec2 probe = layerOptions.strictTestAtLocalPoint ? local : engine::Vec2(x, y);
+    if (touchThroughTransparentStrict_) {
+        const engine::Vec2 probe =
+            layerOptions_.strictTestAtLocalPoint ? local : engine::Vec2(x, y);
         return !layerServices().transparentHitTest(this, probe);
     }
-    if (touchThroughTransparent) {
+    if (touchThroughTransparent_) {
         for (const engine::RefPtr<Layer>& responder : liveResponders())
             if (responder->touchHit(x, y)) return true;
         return false;
@@ -208,8 +246,8 @@ std::vector<Layer*> Layer::getTouchResponders() const {
 void Layer::addToTouchResponders(Layer* child) {
     // A layer listed in its own list would hand every touch to itself without end.
     if (!child || child == this) return;
-    child->isTouchEnabled = true;
-    child->touchDispatcher = this;
+    child->touchEnabled_ = true;
+    child->touchDispatcher_ = this;
     pruneResponders();
     // Before the first of lower or equal priority: among equals, the last added is first.
     auto at = std::find_if(touchResponders_.begin(), touchResponders_.end(),
@@ -221,8 +259,8 @@ void Layer::addToTouchResponders(Layer* child) {
 
 void Layer::removeFromTouchResponders(Layer* child) {
     if (!child) return;
-    child->isTouchEnabled = false;
-    child->touchDispatcher = nullptr;
+    child->touchEnabled_ = false;
+    child->touchDispatcher_ = nullptr;
     auto it = std::find_if(touchResponders_.begin(), touchResponders_.end(),
                            [child](const engine::WeakRef<Layer>& r) { return r.get() == child; });
     if (it != touchResponders_.end()) touchResponders_.erase(it);
@@ -235,7 +273,7 @@ void Layer::removeAllTouchResponders() {
 void Layer::setTouchPriority(int64_t priority) {
     if (priority == touchPriority_) return;
     touchPriority_ = priority;
-    if (Layer* dispatcher = touchDispatcher.get()) dispatcher->reorderTouchResponders();
+    if (Layer* dispatcher = touchDispatcher_.get()) dispatcher->reorderTouchResponders();
 }
 
 void Layer::reorderTouchResponders() {

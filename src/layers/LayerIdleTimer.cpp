@@ -19,35 +19,35 @@ void Layer::countSecondCreate(std::function<void()> callback) {
         engine::logLine("++++++[countSecondCreate] callback is nil+++++++");
         return;
     }
-    if (countSecondHandle) return;  // the first callback keeps running
-    countSecondHandle = schedule(
+    if (countSecondHandle_) return;  // the first callback keeps running
+    countSecondHandle_ = schedule(
         [this, callback = std::move(callback)](double) {
-            if (++totalSecond < countSecondInterval) return;
+            if (++totalSecond_ < countSecondInterval_) return;
             // Reset first: the callback may stop the timer or remove this layer.
-            totalSecond = 0;
+            totalSecond_ = 0;
             callback();
         },
         1.0);
 }
 
 void Layer::countSecondRemove() {
-    if (countSecondHandle) stopAction(countSecondHandle.get());
-    countSecondHandle.reset();
-    totalSecond = 0;
-    isTouched = false;
+    if (countSecondHandle_) stopAction(countSecondHandle_.get());
+    countSecondHandle_.reset();
+    totalSecond_ = 0;
+    isTouched_ = false;
 }
 
 void Layer::countSecondListenerCreate() {
-    if (countSecondListenerHandle) return;
-    countSecondListenerHandle = schedule(
+    if (countSecondListenerHandle_) return;
+    countSecondListenerHandle_ = schedule(
         [this](double) {
-            if (isTouched) totalSecond = 0;
+            if (isTouched_) totalSecond_ = 0;
         },
         0.01);
 }
 
 void Layer::countSecondListenerRemove() {
-    if (countSecondListenerHandle) stopAction(countSecondListenerHandle.get());
-    countSecondListenerHandle.reset();
-    isTouched = false;
+    if (countSecondListenerHandle_) stopAction(countSecondListenerHandle_.get());
+    countSecondListenerHandle_.reset();
+    isTouched_ = false;
 }

@@ -87,9 +87,9 @@ void Layer::layout(const LayoutList& entries) {
 }
 
 void Layer::applyLayerAttributes(const LayoutAttributes& attributes) {
-    if (attributes.isTouchEnabled) isTouchEnabled = *attributes.isTouchEnabled;
-    if (attributes.touchBeganHandler) touchBeganHandler = attributes.touchBeganHandler;
-    if (attributes.tapHandler) tapHandler = attributes.tapHandler;
+    if (attributes.isTouchEnabled) setTouchEnabled(*attributes.isTouchEnabled);
+    if (attributes.touchBeganHandler) setTouchBeganHandler(attributes.touchBeganHandler);
+    if (attributes.tapHandler) setTapHandler(attributes.tapHandler);
 }
 
 void Layer::applyAttributes(const LayoutAttributes& attributes) {

@@ -9,22 +9,22 @@ engine::Action* Layer::runActionSafe(engine::Action* action) {
         return nullptr;
     }
     engine::RefPtr<engine::Action> keep(action);
-    if (_actionRunningSafe) {
-        stopAction(_actionRunningSafe.get());
-        _actionRunningSafe.reset();
+    if (actionRunningSafe_) {
+        stopAction(actionRunningSafe_.get());
+        actionRunningSafe_.reset();
         // Only an action cut short still holds a flag to put back; one that finished has
         // put it back already, and the layer's touch may have changed since.
-        if (_origIsTouchEnabled) isTouchEnabled = *_origIsTouchEnabled;
-        _origIsTouchEnabled.reset();
+        if (origIsTouchEnabled_) touchEnabled_ = *origIsTouchEnabled_;
+        origIsTouchEnabled_.reset();
     }
     auto* switchOff = engine::CallFunc::create([this] {
-        _origIsTouchEnabled = isTouchEnabled;
-        isTouchEnabled = false;
+        origIsTouchEnabled_ = touchEnabled_;
+        touchEnabled_ = false;
     });
     auto* putBack = engine::CallFunc::create([this] {
-        if (_origIsTouchEnabled) isTouchEnabled = *_origIsTouchEnabled;
-        _origIsTouchEnabled.reset();
+        if (origIsTouchEnabled_) touchEnabled_ = *origIsTouchEnabled_;
+        origIsTouchEnabled_.reset();
     });
-    _actionRunningSafe = engine::Sequence::createWith(switchOff, action, putBack);
-    return runAction(_actionRunningSafe.get());
+    actionRunningSafe_ = engine::Sequence::createWith(switchOff, action, putBack);
+    return runAction(actionRunningSafe_.get());
 }

@@ -41,7 +41,7 @@ void MenuLayer::expandMenu(bool animated) {
                                                        menuExpandSpeed, fields.expandPosition)),
                                                    engine::CallFunc::create([arrived] {
                                                        if (ButtonLayer* b = arrived.get())
-                                                           b->isTouchEnabled = true;
+                                                           b->setTouchEnabled(true);
                                                    })));
         } else {
             button->stopActionByTag(kFoldActionTag);
@@ -58,7 +58,7 @@ void MenuLayer::expandMenu(bool animated) {
 void MenuLayer::closeMenu(bool animated) {
     for (ButtonLayer* button : foldingButtons()) {
         const MenuButtonFields& fields = *fieldsOf(button);
-        button->isTouchEnabled = fields.isFixed;
+        button->setTouchEnabled(fields.isFixed);
         if (animated) {
             startFold(button, engine::EaseBackIn(
                                   engine::MoveTo::create(menuExpandSpeed, fields.closePosition)));
@@ -124,11 +124,11 @@ void MenuLayer::onButtonTapped(ButtonLayer* button) {
     engine::RefPtr<MenuLayer> keepAlive(this);
     engine::RefPtr<ButtonLayer> keepButton(button);
     isHasBeenTouched = true;
-    isTouchEnabled = false;
+    setTouchEnabled(false);
     scheduleOnce(
         [this] {
             isHasBeenTouched = false;
-            isTouchEnabled = true;
+            setTouchEnabled(true);
         },
         defaultClickInterval);
 

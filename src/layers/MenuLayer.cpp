@@ -47,7 +47,7 @@ MenuLayer::MenuLayer()
       vButtonPadding(G::iOSValue(-10, -10, -15) + 20),
       hButtonPadding(G::iOSValue(-25, -35, -30) + 40) {
     // Only a touchable button of the menu takes a touch; the rest falls through.
-    touchThroughTransparent = true;
+    setTouchThroughTransparent(true);
     assign(classSettings());
 }
 
@@ -88,7 +88,7 @@ ButtonLayer* MenuLayer::getButton(int type) const {
 
 MenuButtonFields* MenuLayer::fieldsOf(engine::Node* button) {
     auto* layer = dynamic_cast<Layer*>(button);
-    return layer ? layer->properties.get<MenuButtonFields>(kFieldsProperty) : nullptr;
+    return layer ? layer->properties().get<MenuButtonFields>(kFieldsProperty) : nullptr;
 }
 
 // --- adding buttons ---------------------------------------------------------------
@@ -140,20 +140,20 @@ ButtonLayer* MenuLayer::addButton(int type, const PictureSource& normalSprite,
                             height - topLeftOffset->y - box.height / 2};
     fields.expandPosition = fields.closePosition;
     button->setPosition(fields.closePosition);
-    button->properties.set(kFieldsProperty, fields);
+    button->properties().set(kFieldsProperty, fields);
 
     if (type != typeMorePage) {
         engine::WeakRef<MenuLayer> self(this);
-        button->tapHandler = [self](Layer* tapped) {
+        button->setTapHandler([self](Layer* tapped) {
             if (MenuLayer* menu = self.get())
                 menu->onButtonTapped(static_cast<ButtonLayer*>(tapped));
-        };
+        });
     }
 
     addChild(button.get(), 1, type);
     button->setTouchPriority(1);
     addToTouchResponders(button.get());
-    button->isTouchEnabled = isFixed;
+    button->setTouchEnabled(isFixed);
 
     if (!fields.closeMenuAfterClick) button->minClickInterval = defaultClickInterval;
     if (type == typeMenu) button->minClickInterval = menuExpandSpeed + kToggleIntervalBeyondFold;

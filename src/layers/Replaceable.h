@@ -4,8 +4,7 @@
 // Calls made through it (by the engine's entry points, by the dispatch, by scene code)
 // always reach the object's current version: its own when it was given one, otherwise
 // the class's. The class's version stays callable through classVersion(), and
-// restore() gives it back to the object (a scene that blocked its root's touches
-// gives the root its dispatcher back this way).
+// restore() gives it back to the object (a kept root given the hooks of a new visit).
 
 #include <functional>
 #include <utility>

@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "native/Scribble.h"
 
 bool DO_SCRATCH_IN_TICK = false;
 
@@ -157,23 +158,51 @@ void ScratchLayer::tick() {
     if (DO_SCRATCH_IN_TICK && scratchBegan) doScratch();
 }
 
-bool ScratchLayer::classOnTouchBegan(double x, double y) {
+void ScratchLayer::paintStrokes(Strokes strokes) {
+    strokes_ = std::move(strokes);
+}
+
+bool ScratchLayer::onTouchBegan(double x, double y) {
+    if (strokes_) {
+        if (!strokePainter_)
+            strokePainter_ = std::make_unique<native::Scribble>(strokes_->brush.get());
+        if (ScratchLayer* follower = strokes_->follower.get()) follower->onTouchBegan(x, y);
+        return Layer::onTouchBegan(x, y);
+    }
     scratchBegan = true;
     scratchPoint = convertToNodeSpace({x, y});
     if (!DO_SCRATCH_IN_TICK) doScratch();
-    return Layer::classOnTouchBegan(x, y);
+    return Layer::onTouchBegan(x, y);
 }
 
-void ScratchLayer::classOnTouchMoved(double x, double y) {
+void ScratchLayer::onTouchMoved(double x, double y) {
+    if (strokes_) {
+        if (strokePainter_ && scratchSprite && renderTexture) {
+            engine::Sprite* brush = strokePainter_->getBrush();
+            strokePainter_->setBrushType(native::eScribbleBrushTypeBrush, false);
+            strokePainter_->paint(scratchSprite.get(), renderTexture.get(), {x, y});
+            if (brush) brush->setOpacity(255);
+        }
+        if (ScratchLayer* follower = strokes_->follower.get()) follower->onTouchMoved(x, y);
+        Layer::onTouchMoved(x, y);
+        return;
+    }
     // One stamp per event: fast moves leave gaps between them.
     scratchPoint = convertToNodeSpace({x, y});
     if (!DO_SCRATCH_IN_TICK) doScratch();
-    Layer::classOnTouchMoved(x, y);
+    Layer::onTouchMoved(x, y);
 }
 
-void ScratchLayer::classOnTouchEnded(double x, double y) {
+void ScratchLayer::onTouchEnded(double x, double y) {
+    if (strokes_) {
+        strokePainter_.reset();
+        if (strokes_->ended) strokes_->ended(getPercentageTransparent());
+        if (ScratchLayer* follower = strokes_->follower.get()) follower->onTouchEnded(x, y);
+        Layer::onTouchEnded(x, y);
+        return;
+    }
     scratchBegan = false;
-    Layer::classOnTouchEnded(x, y);
+    Layer::onTouchEnded(x, y);
 }
 
 void ScratchLayer::classOnEnter() {

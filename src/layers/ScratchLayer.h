@@ -9,6 +9,8 @@
 // The layer paints one stamp per touch event by itself; the stations mostly paint from
 // outside, with the stroke painter, into `renderTexture` with `scratchSprite`.
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/RenderTexture.h"
@@ -19,6 +21,10 @@
 // Off: the touch handlers paint one stamp per event and nothing runs per frame. On: a
 // per-frame callback paints while a touch is down and the handlers only note the point.
 extern bool DO_SCRATCH_IN_TICK;
+
+namespace native {
+class Scribble;
+}
 
 class ScratchLayer : public Layer {
   public:
@@ -42,9 +48,9 @@ class ScratchLayer : public Layer {
     // The per-frame step while the tick switch is on.
     void tick();
 
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchMoved(double x, double y) override;
-    void classOnTouchEnded(double x, double y) override;
+    bool onTouchBegan(double x, double y) override;
+    void onTouchMoved(double x, double y) override;
+    void onTouchEnded(double x, double y) override;
     void classOnEnter() override;
     void classOnExit() override;
 
@@ -59,6 +65,17 @@ class ScratchLayer : public Layer {
     std::optional<engine::Vec2> scratchPoint;  // the last touch, in the layer's coordinates
     bool scratchBegan = false;
 
+    // Strokes in place of stamps (the BB cream's finger painting): from a touch's began
+    // to its end the stroke painter paints scratchSprite in with the brush under the
+    // finger, and the follower is given the same touch. At the end, before the
+    // handlers, `ended` gets the share of transparent pixels.
+    struct Strokes {
+        engine::RefPtr<engine::Sprite> brush;
+        engine::WeakRef<ScratchLayer> follower;
+        std::function<void(double share)> ended;
+    };
+    void paintStrokes(Strokes strokes);
+
     ~ScratchLayer() override;
 
   private:
@@ -68,4 +85,6 @@ class ScratchLayer : public Layer {
     void stopTick();
 
     std::optional<int> tickHandle_;
+    std::optional<Strokes> strokes_;
+    std::unique_ptr<native::Scribble> strokePainter_;  // during a stroke
 };

@@ -34,7 +34,7 @@ Layer* firstHit(Layer* container, const Vec2& p) {
 
 }  // namespace
 
-bool ScrollLayer::classOnTouch(TouchPhase phase, double x, double y) {
+bool ScrollLayer::dispatchTouch(TouchPhase phase, double x, double y) {
     // A handler down the chain may remove this layer from the tree.
     engine::RefPtr<ScrollLayer> keepAlive(this);
     switch (phase) {

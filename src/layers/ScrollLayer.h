@@ -66,7 +66,7 @@ class ScrollLayer : public Layer {
     void setPage(int page);
 
     // The gesture handling, in place of the Layer dispatch; always takes the touch.
-    bool classOnTouch(engine::TouchPhase phase, double x, double y) override;
+    bool dispatchTouch(engine::TouchPhase phase, double x, double y) override;
 
     // The view size, the one page size and the offset that shows a page.
     engine::Size viewSize() const;

@@ -96,7 +96,7 @@ engine::Vec2 SpriteLayer::toParentSpace(double x, double y) const {
     return parent ? parent->convertToNodeSpace({x, y}) : engine::Vec2(x, y);
 }
 
-bool SpriteLayer::classOnTouchBegan(double x, double y) {
+bool SpriteLayer::onTouchBegan(double x, double y) {
     lastTouchPoint = engine::Vec2(x, y);
     if (moveOnTouch) {
         if (restoreOnTouchEnded) originalPosition = getPosition();
@@ -108,12 +108,12 @@ bool SpriteLayer::classOnTouchBegan(double x, double y) {
             touchOffset = p - getPosition();
         }
     }
-    const bool taken = Layer::classOnTouchBegan(x, y);
+    const bool taken = Layer::onTouchBegan(x, y);
     if (!spriteOptions.keepsLastTouch) lastTouchPoint.reset();
     return taken;
 }
 
-void SpriteLayer::classOnTouchMoved(double x, double y) {
+void SpriteLayer::onTouchMoved(double x, double y) {
     if (inside && spriteOptions.bandDrag) {
         dragInsideBand(x, y);
         return;
@@ -145,7 +145,7 @@ void SpriteLayer::classOnTouchMoved(double x, double y) {
         }
         setPosition(centre);
     }
-    Layer::classOnTouchMoved(x, y);
+    Layer::onTouchMoved(x, y);
 }
 
 void SpriteLayer::dragInsideBand(double x, double y) {
@@ -167,7 +167,7 @@ void SpriteLayer::dragInsideBand(double x, double y) {
     if (!refused) setPosition(to);
 }
 
-void SpriteLayer::classOnTouchEnded(double x, double y) {
+void SpriteLayer::onTouchEnded(double x, double y) {
     if (moveOnTouch && restoreOnTouchEnded && originalPosition) {
         engine::Action* home = engine::MoveTo::create(kGlideHome, *originalPosition);
         if (rotation) {
@@ -176,5 +176,5 @@ void SpriteLayer::classOnTouchEnded(double x, double y) {
         }
         runActionSafe(home);
     }
-    Layer::classOnTouchEnded(x, y);
+    Layer::onTouchEnded(x, y);
 }

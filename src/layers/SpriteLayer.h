@@ -31,9 +31,9 @@ class SpriteLayer : public Layer {
     void setCapSptire1(const PictureSource& picture);
     engine::Node* getSprite() const { return getChildByTag(kPictureTag); }
 
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchMoved(double x, double y) override;
-    void classOnTouchEnded(double x, double y) override;
+    bool onTouchBegan(double x, double y) override;
+    void onTouchMoved(double x, double y) override;
+    void onTouchEnded(double x, double y) override;
 
     bool autosize = true;
     bool moveOnTouch = false;

@@ -81,7 +81,7 @@ void ToolLayer::showShadow(bool shown) {
     if (BenchLayer* bench = benchParent.get()) bench->toggleToolShadow(getTag(), shown);
 }
 
-bool ToolLayer::classOnTouchBegan(double x, double y) {
+bool ToolLayer::onTouchBegan(double x, double y) {
     engine::RefPtr<ToolLayer> keepAlive(this);
     showShadow(false);
     if (spriteStateOnPickUp) setState(*spriteStateOnPickUp);
@@ -89,22 +89,22 @@ bool ToolLayer::classOnTouchBegan(double x, double y) {
     if (scaleOnPickUp != 1.0) setScale(scaleOnPickUp);
     _toolOrigZOrder = getLocalZOrder();
     setLocalZOrder(TOOL_MAX_ZORDER);
-    const bool taken = ButtonLayer::classOnTouchBegan(x, y);
+    const bool taken = ButtonLayer::onTouchBegan(x, y);
     updateToolPoint(x, y);
     runChain(_touchBeganActions, x, y);
     runAction(engine::RotateTo::create(pickUpAnimationDuraton, rotateOnPickUp));
     return taken;
 }
 
-void ToolLayer::classOnTouchMoved(double x, double y) {
+void ToolLayer::onTouchMoved(double x, double y) {
     engine::RefPtr<ToolLayer> keepAlive(this);
     // Before the tool follows this move: the tip where it stood after the last event.
     updateToolPoint(x, y);
     runChain(_touchMovedActions, x, y);
-    ButtonLayer::classOnTouchMoved(x, y);
+    ButtonLayer::onTouchMoved(x, y);
 }
 
-void ToolLayer::classOnTouchEnded(double x, double y) {
+void ToolLayer::onTouchEnded(double x, double y) {
     engine::RefPtr<ToolLayer> keepAlive(this);
     if (spriteStateOnPickUp) setState("normal");
     if (scaleOnPickUp != 1.0 || rotateOnPickUp != 0.0) {
@@ -115,5 +115,5 @@ void ToolLayer::classOnTouchEnded(double x, double y) {
     if (_toolOrigZOrder) setLocalZOrder(*_toolOrigZOrder);
     updateToolPoint(x, y);
     runChain(_touchEndedActions, x, y);
-    ButtonLayer::classOnTouchEnded(x, y);
+    ButtonLayer::onTouchEnded(x, y);
 }

@@ -53,9 +53,9 @@ class ToolLayer : public ButtonLayer {
     void addTouchMovedAction(ToolAction action);
     void addTouchEndedAction(ToolAction action);
 
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchMoved(double x, double y) override;
-    void classOnTouchEnded(double x, double y) override;
+    bool onTouchBegan(double x, double y) override;
+    void onTouchMoved(double x, double y) override;
+    void onTouchEnded(double x, double y) override;
 
     bool canPickUp = true;
     double scaleOnPickUp = 1.0;

@@ -52,7 +52,7 @@ void connectShellHooks() {
     };
     hooks.touchHasBegan = [](engine::Node* node) {
         Layer* layer = asLayer(node);
-        return layer && layer->touchHasBegan;
+        return layer && layer->touchHasBegan();
     };
     hooks.sendTouch = [](engine::Node* node, engine::TouchPhase phase, const engine::Vec2& world) {
         if (Layer* layer = asLayer(node)) layer->onTouch(phase, world.x, world.y);

@@ -172,7 +172,7 @@ SpriteLayer* createMoreGames(G::PopupDismiss closeCallback, MoreGamesData* moreG
         list.addSubLayer(cell, cell->getTag(), [getButton](Layer*, double x, double y) {
             ButtonLayer* get = getButton.get();
             if (!get) return;
-            get->isTouchEnabled = true;
+            get->setTouchEnabled(true);
             if (!get->touchHit(x, y)) return;
             get->onTouchBegan(x, y);
             get->onTouchEnded(x, y);

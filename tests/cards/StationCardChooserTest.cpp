@@ -171,7 +171,7 @@ TEST_F(StationCards, DarkTapsDoNothingAndNothingBeneathAnswers) {
         SCOPED_TRACE(tag);
         tap(centreOf(child(tag)));
         advanceBy(0.5);
-        EXPECT_FALSE(static_cast<Layer*>(child(tag))->isTouched);
+        EXPECT_FALSE(static_cast<Layer*>(child(tag))->isTouched());
     }
     advanceBy(2.5);
     EXPECT_EQ(G::characterId, 1);

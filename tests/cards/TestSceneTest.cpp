@@ -139,8 +139,8 @@ TEST_F(TestScene, NothingBeneathTheOverlayAnswersAndLeavingDropsEveryTexture) {
          {static_cast<engine::Node*>(more), garmentLayer()->getChildByTag(201)}) {
         press(centreOf(target));
         simulated::steps(1);
-        EXPECT_TRUE(overlay()->isTouched);
-        EXPECT_FALSE(more->isTouched);
+        EXPECT_TRUE(overlay()->isTouched());
+        EXPECT_FALSE(more->isTouched());
         release(centreOf(target));
         advanceBy(1.5);
     }

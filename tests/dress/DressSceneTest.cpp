@@ -51,7 +51,7 @@ TEST_F(DressTest, TheOpeningDropsTouchesAndDrivesTheCarriageIn) {
     DressBench* strip = station()->strip();
     const double start = strip->scanStartOffsetX();
     EXPECT_DOUBLE_EQ(strip->contentOffset().x, start);
-    EXPECT_TRUE(station()->onTouch.isReplaced());
+    EXPECT_TRUE(station()->touchesBlocked());
     const auto atOpening = effectsPlayed();
     EXPECT_EQ(std::count(atOpening.begin(), atOpening.end(), "sfx/dress/carriage.mp3"), 0);
     advance(0.25);
@@ -62,12 +62,12 @@ TEST_F(DressTest, TheOpeningDropsTouchesAndDrivesTheCarriageIn) {
     advance(0.6);
     EXPECT_LT(strip->contentOffset().x, start) << "it glides in from the right";
     EXPECT_GT(strip->contentOffset().x, 0);
-    EXPECT_TRUE(station()->onTouch.isReplaced()) << "no touch before 1.7 s";
+    EXPECT_TRUE(station()->touchesBlocked()) << "no touch before 1.7 s";
     tap(centreOf(strip->container->getChildByTag(1)));
     EXPECT_EQ(station()->workingCategory, 0);
     EXPECT_FALSE(native::AdsPopupManager::sharedManager()->bannerIsShowing());
     advance(0.5);
-    EXPECT_FALSE(station()->onTouch.isReplaced());
+    EXPECT_FALSE(station()->touchesBlocked());
     EXPECT_TRUE(native::AdsPopupManager::sharedManager()->bannerIsShowing());
     advance(2.0);
     EXPECT_DOUBLE_EQ(strip->contentOffset().x, 0);

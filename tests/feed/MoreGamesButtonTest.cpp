@@ -234,9 +234,9 @@ TEST_F(MoreGamesButtonTest, ATapOnceReadyOpensThePopupOnTheRootLayer) {
     ASSERT_NE(popup(), nullptr) << "the popup goes on the outermost touch layer";
     EXPECT_TRUE(native::Alerts::instance().open().empty());
     // Touches are refused for 1 s after the release.
-    EXPECT_FALSE(button->isTouchEnabled);
+    EXPECT_FALSE(button->isTouchEnabled());
     advance(1.05);
-    EXPECT_TRUE(button->isTouchEnabled);
+    EXPECT_TRUE(button->isTouchEnabled());
 }
 
 }  // namespace

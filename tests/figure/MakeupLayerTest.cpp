@@ -71,7 +71,7 @@ TEST_P(FirstBuild, ThirteenChildrenWithTheGirlsDefaults) {
     EXPECT_EQ(makeup->getTag(), 666);
     EXPECT_EQ(makeup->getAnchorPoint(), engine::Vec2(0, 0));
     EXPECT_EQ(makeup->getPosition(), engine::Vec2(0, 0));
-    EXPECT_EQ(makeup->touchDispatcher.get(), s.model) << "a responder of the model";
+    EXPECT_EQ(makeup->touchDispatcher(), s.model) << "a responder of the model";
 
     const std::vector<engine::Node*> children = makeup->getChildren();
     ASSERT_EQ(children.size(), std::size(kChildren));
@@ -82,7 +82,7 @@ TEST_P(FirstBuild, ThirteenChildrenWithTheGirlsDefaults) {
         EXPECT_EQ(children[i]->getLocalZOrder(), c.z);
         auto* layer = dynamic_cast<Layer*>(children[i]);
         ASSERT_NE(layer, nullptr);
-        EXPECT_FALSE(layer->isTouchEnabled) << "nothing on the face takes a touch";
+        EXPECT_FALSE(layer->isTouchEnabled()) << "nothing on the face takes a touch";
         auto* scratchLayer = dynamic_cast<ScratchLayer*>(children[i]);
         ASSERT_EQ(scratchLayer != nullptr, c.scratch);
         if (!scratchLayer) continue;
@@ -214,9 +214,9 @@ TEST_F(MakeupLayerTest, PaintSurvivesLeavingAndEnteringTheRunningScene) {
     for (int tag : {14, 15, 16, 17, 40, 18, 22, 19, 21}) {
         ScratchLayer* layer = scratch(makeup, tag);
         EXPECT_FALSE(layer->scratchSprite) << tag;
-        EXPECT_TRUE(layer->properties.has(face::kScratchImageBackup)) << tag;
+        EXPECT_TRUE(layer->properties().has(face::kScratchImageBackup)) << tag;
     }
-    EXPECT_EQ(*lips->properties.get<std::string>(face::kScratchImageBackup),
+    EXPECT_EQ(*lips->properties().get<std::string>(face::kScratchImageBackup),
               "images/makeup/lipstick/1.png");
     leaveStation();
 

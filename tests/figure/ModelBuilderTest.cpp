@@ -62,7 +62,7 @@ TEST_P(ModelChildren, EveryGirlInHerDefaultOutfitInTableOrder) {
             EXPECT_DOUBLE_EQ(children[i]->getScale(), i == 1 ? s : 1.0);
             auto* layer = dynamic_cast<Layer*>(children[i]);
             ASSERT_NE(layer, nullptr);
-            EXPECT_FALSE(layer->isTouchEnabled) << "no child takes a touch";
+            EXPECT_FALSE(layer->isTouchEnabled()) << "no child takes a touch";
         }
 
         const data::ImageRecord body = data::recordOf(dress["model"][g.id]);
@@ -227,7 +227,7 @@ TEST_F(FigureTest, TheBlinkClosesTheEyesHalfASecondEveryFourAndAHalf) {
     scene->addChild(model.get());
     engine::Node* eyes = model->getChildByTag(35);
     model_builder::closedEyesLayerWinking(model.get());
-    auto* blink = dynamic_cast<Layer*>(eyes)->properties.get<engine::WeakRef<engine::Action>>(
+    auto* blink = dynamic_cast<Layer*>(eyes)->properties().get<engine::WeakRef<engine::Action>>(
         model_builder::kWinkingAction);
     ASSERT_NE(blink, nullptr);
     EXPECT_TRUE(*blink);

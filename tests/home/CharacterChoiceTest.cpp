@@ -302,7 +302,7 @@ TEST_F(CharacterChoice, APressCutOffWhenTouchGoesOffLeavesNothingStuck) {
     press(at2);  // held past the moment touch goes off
     at(6.3);
     auto* home = dynamic_cast<Layer*>(root());
-    EXPECT_FALSE(home->touchHasBegan) << "the cut-off press was cancelled";
+    EXPECT_FALSE(home->touchHasBegan()) << "the cut-off press was cancelled";
     auto* area = dynamic_cast<Layer*>(node(tapArea(2)));
     EXPECT_EQ(area->getTouchPriority(), 120);
     EXPECT_EQ(area->getColor(), (engine::Color3{255, 255, 255})) << "released, not left dimmed";
@@ -420,7 +420,7 @@ TEST_F(CharacterChoice, AChoiceAtOnceAfterTheOpeningKeepsTouchOffForGood) {
     EXPECT_EQ(G::characterId, 2);
     at(6.25);
     // Touch went off under the choosing press: it is ended all the same.
-    EXPECT_FALSE(dynamic_cast<Layer*>(root())->touchHasBegan);
+    EXPECT_FALSE(dynamic_cast<Layer*>(root())->touchHasBegan());
     EXPECT_EQ(node(plate(2))->getColor(), (engine::Color3{255, 255, 255})) << "not left dimmed";
     for (double t : {7.05, 8.1, 10.0}) {
         at(t);

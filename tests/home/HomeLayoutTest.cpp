@@ -115,7 +115,7 @@ TEST_F(HomeLayout, OnlyTheMoreGamesButtonAndTheSoundToggleTakeTouchesAtFirst) {
     std::vector<int> order;
     for (Layer* responder : home->getTouchResponders()) {
         order.push_back(responder->getTag());
-        EXPECT_TRUE(responder->isTouchEnabled);
+        EXPECT_TRUE(responder->isTouchEnabled());
     }
     EXPECT_EQ(order, (std::vector<int>{3, 9})) << "more games (10) before the toggle (5)";
     EXPECT_EQ(dynamic_cast<Layer*>(home->getChildByTag(3))->getTouchPriority(), 10);

@@ -92,7 +92,7 @@ TEST_P(DressBenches, ItemsAndTheNextButtonStandWhereTheirBuilderPutsThem) {
             EXPECT_EQ(item->getPosition(), itemCentre(i)) << i;
             EXPECT_EQ(item->getLocalZOrder(), 1);
             EXPECT_EQ(item->getTouchPriority(), 0);
-            EXPECT_TRUE(item->isTouchEnabled);
+            EXPECT_TRUE(item->isTouchEnabled());
         }
         auto* next = dynamic_cast<ButtonLayer*>(strip->container->getChildByTag(m.num + 1));
         ASSERT_NE(next, nullptr);

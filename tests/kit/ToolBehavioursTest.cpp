@@ -455,15 +455,15 @@ class PartnerJump : public ToolBehaviours {
 TEST_F(PartnerJump, ATapMakesThePartnerJumpUntouchableAndWithoutItsShadow) {
     tap(500, 500);
     const double start = now();
-    EXPECT_FALSE(applicator->isTouchEnabled);
+    EXPECT_FALSE(applicator->isTouchEnabled());
     EXPECT_FALSE(shadow()->isVisible());
     stepUntil(start, 0.25);
     EXPECT_GT(applicator->getPosition().y, rest.y + 20);
     tap(500, 500);  // while it jumps: no second jump
     stepUntil(start, 0.45);
-    EXPECT_FALSE(applicator->isTouchEnabled);
+    EXPECT_FALSE(applicator->isTouchEnabled());
     stepUntil(start, 0.55);
-    EXPECT_TRUE(applicator->isTouchEnabled);
+    EXPECT_TRUE(applicator->isTouchEnabled());
     EXPECT_TRUE(shadow()->isVisible());
     EXPECT_EQ(applicator->getPosition(), rest);
     steps(30);
@@ -471,7 +471,7 @@ TEST_F(PartnerJump, ATapMakesThePartnerJumpUntouchableAndWithoutItsShadow) {
 }
 
 TEST_F(PartnerJump, APartnerThatItsStationDisabledNeverJumps) {
-    applicator->isTouchEnabled = false;
+    applicator->setTouchEnabled(false);
     tap(500, 500);
     steps(15);
     EXPECT_EQ(applicator->getPosition(), rest);

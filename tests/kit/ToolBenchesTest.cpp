@@ -266,7 +266,7 @@ TEST_P(ToolBenches, PressSoundsAndNothingLeftForLaterButtons) {
 TEST_P(ToolBenches, TheNextSceneButtonTakesNoTapWithinTwoSecondsOfARelease) {
     BenchLayer* spa = placeBench(benches().createSpaBench());
     int taps = 0;
-    spa->getTool(20)->tapHandler = [&taps](Layer*) { ++taps; };
+    spa->getTool(20)->setTapHandler([&taps](Layer*) { ++taps; });
     const Vec2 at(pick2(580, 670), 100);
     tapOnPage(spa, 6, at);
     EXPECT_EQ(taps, 1);
@@ -332,7 +332,7 @@ TEST_P(ToolBenches, AToolWhosePictureCannotBeMadeIsEmptyAndNeverHit) {
     EXPECT_EQ(lines, 1u);
     // Its place is taken by what lies below it: the cucumber dish.
     int dishTaps = 0;
-    spa->getTool(12)->tapHandler = [&dishTaps](Layer*) { ++dishTaps; };
+    spa->getTool(12)->setTapHandler([&dishTaps](Layer*) { ++dishTaps; });
     tapOnPage(spa, 4, {pick2(261, 321) + 30 + 35, 75 + 34});
     EXPECT_EQ(dishTaps, 1);
 }

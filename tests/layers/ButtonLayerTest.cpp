@@ -30,9 +30,9 @@ class Button : public LayerTest {
             events.push_back("click");
             clickTimes.push_back(now());
         };
-        b->touchBeganHandler = [this](Layer*, double, double) { events.push_back("began"); };
-        b->touchEndedHandler = [this](Layer*, double, double) { events.push_back("ended"); };
-        b->tapHandler = [this](Layer*) { events.push_back("tap"); };
+        b->setTouchBeganHandler([this](Layer*, double, double) { events.push_back("began"); });
+        b->setTouchEndedHandler([this](Layer*, double, double) { events.push_back("ended"); });
+        b->setTapHandler([this](Layer*) { events.push_back("tap"); });
         return b;
     }
     std::vector<std::string> effectsPlayed() const {
@@ -106,20 +106,20 @@ TEST_F(Button, ClickOnReleaseComesOnceBeforeTheEndedHandlers) {
 
 TEST_F(Button, AfterAClickTheTouchFallsThroughForMinClickInterval) {
     Layer* root = runRoot();
-    root->name = "root";
+    root->setName("root");
     std::vector<std::string> takers;
-    root->touchBeganHandler = [&](Layer* l, double, double) { takers.push_back(l->name); };
+    root->setTouchBeganHandler([&](Layer* l, double, double) { takers.push_back(l->name()); });
     Layer* below = addResponder(root, {0, 0, 300, 300}, 1, "below");
-    below->touchBeganHandler = root->touchBeganHandler;
+    below->setTouchBeganHandler(root->touchHandlers().began);
     ButtonLayer* b = button(root);
     b->setTouchPriority(5);
     b->minClickInterval = 2;
-    b->touchBeganHandler = [&](Layer*, double, double) { takers.push_back("button"); };
+    b->setTouchBeganHandler([&](Layer*, double, double) { takers.push_back("button"); });
 
     tap(100, 100);
     steps(60);
     tap(100, 100);
-    b->isTouchEnabled = false;  // some other code switches it off meanwhile
+    b->setTouchEnabled(false);  // some other code switches it off meanwhile
     steps(70);
     tap(100, 100);
     EXPECT_EQ(takers, (std::vector<std::string>{"button", "below", "button"}));

@@ -62,8 +62,8 @@ TEST_F(ClassPattern, TheBaseBeganStepCanBeRunOnAnyLayer) {
     button->enableOnTouchAnimation = false;
     int clicks = 0, began = 0;
     button->clickHandler = [&](ButtonLayer*) { ++clicks; };
-    button->touchBeganHandler = [&](Layer*, double, double) { ++began; };
-    EXPECT_TRUE(button->Layer::classOnTouchBegan(0, 0));
+    button->setTouchBeganHandler([&](Layer*, double, double) { ++began; });
+    EXPECT_TRUE(button->Layer::onTouchBegan(0, 0));
     EXPECT_EQ(began, 1);
     EXPECT_EQ(clicks, 0) << "only the base step ran";
 }
@@ -71,12 +71,24 @@ TEST_F(ClassPattern, TheBaseBeganStepCanBeRunOnAnyLayer) {
 TEST_F(ClassPattern, AVersionThatReplacesItselfWhileRunningFinishesSafely) {
     Layer* layer = Layer::create();
     int calls = 0;
-    layer->onTouchMoved = [&, layer](double, double) {
-        layer->onTouchMoved.restore();
+    layer->onEnter = [&, layer] {
+        layer->onEnter.restore();
         ++calls;
     };
-    layer->onTouchMoved(0, 0);
-    layer->onTouchMoved(0, 0);
+    layer->onEnter();
+    layer->onEnter();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ClassPattern, AHandlerThatReplacesItselfWhileRunningFinishesSafely) {
+    Layer* layer = Layer::create();
+    int calls = 0;
+    layer->setTouchBeganHandler([&, layer](Layer*, double, double) {
+        layer->setTouchBeganHandler(nullptr);
+        ++calls;
+    });
+    EXPECT_TRUE(layer->onTouchBegan(0, 0));
+    EXPECT_TRUE(layer->onTouchBegan(0, 0)) << "no handler: taken";
     EXPECT_EQ(calls, 1);
 }
 
@@ -94,12 +106,12 @@ TEST_F(ClassPattern, AClassLevelSettingReachesOnlyTheObjectsMadeWhileItIsSet) {
 
 TEST_F(ClassPattern, ExtraFieldsKeepTheirType) {
     Layer* layer = Layer::create();
-    layer->properties.set("isEat", true);
-    layer->properties.set("picks", 3);
-    EXPECT_TRUE(layer->properties.getOr("isEat", false));
-    EXPECT_EQ(layer->properties.getOr("picks", 0), 3);
-    EXPECT_EQ(layer->properties.get<double>("picks"), nullptr) << "an int is no double";
-    EXPECT_EQ(layer->properties.get<int>("missing"), nullptr);
+    layer->properties().set("isEat", true);
+    layer->properties().set("picks", 3);
+    EXPECT_TRUE(layer->properties().getOr("isEat", false));
+    EXPECT_EQ(layer->properties().getOr("picks", 0), 3);
+    EXPECT_EQ(layer->properties().get<double>("picks"), nullptr) << "an int is no double";
+    EXPECT_EQ(layer->properties().get<int>("missing"), nullptr);
 }
 
 TEST_F(ClassPattern, ANewLayerIsAsLargeAsTheWindowAndPlacedByItsCorner) {
@@ -109,6 +121,6 @@ TEST_F(ClassPattern, ANewLayerIsAsLargeAsTheWindowAndPlacedByItsCorner) {
     layer->setPosition(10, 20);
     EXPECT_EQ(layer->getContentSize(), engine::Platform::instance().getVisibleSize());
     EXPECT_EQ(layer->convertToWorldSpace({0, 0}), engine::Vec2(10, 20));
-    EXPECT_FALSE(layer->isTouchEnabled);
-    EXPECT_EQ(layer->name, "abc");
+    EXPECT_FALSE(layer->isTouchEnabled());
+    EXPECT_EQ(layer->name(), "abc");
 }

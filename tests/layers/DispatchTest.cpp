@@ -14,16 +14,13 @@ namespace {
 class Dispatch : public LayerTest {
   protected:
     void record(Layer* layer) {
-        layer->touchBeganHandler = [this](Layer* l, double, double) {
-            events.push_back(l->name + ":began");
-        };
-        layer->touchMovedHandler = [this](Layer* l, double, double) {
-            events.push_back(l->name + ":moved");
-        };
-        layer->touchEndedHandler = [this](Layer* l, double, double) {
-            events.push_back(l->name + ":ended");
-        };
-        layer->tapHandler = [this](Layer* l) { events.push_back(l->name + ":tap"); };
+        layer->setTouchBeganHandler(
+            [this](Layer* l, double, double) { events.push_back(l->name() + ":began"); });
+        layer->setTouchMovedHandler(
+            [this](Layer* l, double, double) { events.push_back(l->name() + ":moved"); });
+        layer->setTouchEndedHandler(
+            [this](Layer* l, double, double) { events.push_back(l->name() + ":ended"); });
+        layer->setTapHandler([this](Layer* l) { events.push_back(l->name() + ":tap"); });
     }
     Layer* responder(Layer* parent, const Rect& box, int64_t priority, const std::string& name,
                      int z = 0) {
@@ -96,7 +93,7 @@ TEST_F(Dispatch, TheOwnerKeepsItsTouchWhateverHappensToItMeanwhile) {
     const std::vector<Case> cases = {
         {"finger leaves it", [](Layer*) {}},
         {"hidden", [](Layer* l) { l->setVisible(false); }},
-        {"touch switched off", [](Layer* l) { l->isTouchEnabled = false; }},
+        {"touch switched off", [](Layer* l) { l->setTouchEnabled(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,7 +101,7 @@ TEST_F(Dispatch, TheOwnerKeepsItsTouchWhateverHappensToItMeanwhile) {
         events.clear();
         Layer* root = runRoot();
         record(root);
-        root->name = "root";
+        root->setName("root");
         Layer* button = responder(root, {0, 0, 100, 100}, 1, "button");
         touch(TouchPhase::Began, 50, 50);
         c.change(button);
@@ -117,7 +114,7 @@ TEST_F(Dispatch, TheOwnerKeepsItsTouchWhateverHappensToItMeanwhile) {
 
 TEST_F(Dispatch, LevelsNestAndOnlyTheDeepestHitLayerRunsItsSteps) {
     Layer* root = runRoot();
-    root->name = "root";
+    root->setName("root");
     record(root);
     Layer* panel = responder(root, {0, 0, 300, 300}, 1, "panel");
     // The button's box is in the panel's own coordinates.
@@ -150,7 +147,7 @@ TEST_F(Dispatch, AStrayEndIsAnsweredTrueAndChangesNothing) {
         EXPECT_TRUE(root->onTouch(phase, 50, 50));
     }
     EXPECT_TRUE(events.empty());
-    EXPECT_FALSE(root->touchHasBegan);
+    EXPECT_FALSE(root->touchHasBegan());
 }
 
 TEST_F(Dispatch, ARefusedBeganLeavesTheWholeChainIdle) {
@@ -158,31 +155,31 @@ TEST_F(Dispatch, ARefusedBeganLeavesTheWholeChainIdle) {
     Layer* panel = responder(root, {0, 0, 300, 300}, 4, "panel");
     Layer* button = responder(panel, {0, 0, 100, 100}, 2, "button");
     bool refuse = true;
-    button->touchBeganHandler = [&](Layer*, double, double) { return !refuse; };
+    button->setTouchBeganHandler([&](Layer*, double, double) { return !refuse; });
 
     EXPECT_FALSE(root->onTouch(TouchPhase::Began, 50, 50));
     for (Layer* layer : {root, panel, button}) {
-        EXPECT_FALSE(layer->touchHasBegan);
-        EXPECT_FALSE(layer->isTouched);
+        EXPECT_FALSE(layer->touchHasBegan());
+        EXPECT_FALSE(layer->isTouched());
     }
     EXPECT_EQ(panel->getTouchPriority(), 4);
     EXPECT_EQ(button->getTouchPriority(), 2);
 
     refuse = false;
     EXPECT_TRUE(root->onTouch(TouchPhase::Began, 50, 50));
-    EXPECT_TRUE(button->touchHasBegan);
+    EXPECT_TRUE(button->touchHasBegan());
 }
 
 TEST_F(Dispatch, ABeganHandlerThatAnswersNothingTakesTheTouch) {
     Layer* root = runRoot();
     Layer* button = addResponder(root, {0, 0, 100, 100}, 1, "button");
-    button->touchBeganHandler = [](Layer*, double, double) {};
+    button->setTouchBeganHandler([](Layer*, double, double) {});
     int moves = 0;
-    button->touchMovedHandler = [&](Layer*, double, double) { ++moves; };
+    button->setTouchMovedHandler([&](Layer*, double, double) { ++moves; });
     touch(TouchPhase::Began, 50, 50);
     touch(TouchPhase::Moved, 60, 60);
     EXPECT_EQ(moves, 1) << "the engine follows the touch";
-    EXPECT_TRUE(button->touchHasBegan);
+    EXPECT_TRUE(button->touchHasBegan());
 }
 
 TEST_F(Dispatch, ACancelledTouchRunsTheEndedHandlerAndTheTap) {
@@ -192,7 +189,7 @@ TEST_F(Dispatch, ACancelledTouchRunsTheEndedHandlerAndTheTap) {
     touch(TouchPhase::Cancelled, 50, 50);
     EXPECT_EQ(events, (std::vector<std::string>{"button:began", "button:ended", "button:tap"}));
     EXPECT_EQ(button->getTouchPriority(), 1);
-    EXPECT_FALSE(root->touchHasBegan);
+    EXPECT_FALSE(root->touchHasBegan());
 }
 
 TEST_F(Dispatch, SwitchingTheRootsInputOffUnderAFingerCancelsTheTouch) {
@@ -202,7 +199,7 @@ TEST_F(Dispatch, SwitchingTheRootsInputOffUnderAFingerCancelsTheTouch) {
     root->enableTouchDispatching(false);
     EXPECT_EQ(events, (std::vector<std::string>{"button:began", "button:ended", "button:tap"}));
     EXPECT_EQ(button->getTouchPriority(), 1);
-    EXPECT_FALSE(root->touchHasBegan);
+    EXPECT_FALSE(root->touchHasBegan());
     touch(TouchPhase::Ended, 50, 50);
     EXPECT_EQ(events.size(), 3u);
 }
@@ -215,7 +212,7 @@ TEST_F(Dispatch, OnAndroidInTheBackgroundEveryEventIsDroppedAndNothingChanges) {
     for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended})
         EXPECT_FALSE(root->onTouch(phase, 50, 50));
     EXPECT_TRUE(events.empty());
-    EXPECT_FALSE(root->touchHasBegan);
+    EXPECT_FALSE(root->touchHasBegan());
     EXPECT_EQ(button->getTouchPriority(), 1);
     EXPECT_EQ(log.back(), "++++++ discard touch events when application is in background ++++++");
 
@@ -236,7 +233,7 @@ TEST_F(Dispatch, TheInterceptFlagEndsARunningTouchAtTheNextBegan) {
     Layer* root = runRoot();
     Layer* button = responder(root, {0, 0, 100, 100}, 1, "button");
     std::vector<engine::Vec2> endedAt;
-    button->touchEndedHandler = [&](Layer*, double x, double y) { endedAt.push_back({x, y}); };
+    button->setTouchEndedHandler([&](Layer*, double x, double y) { endedAt.push_back({x, y}); });
     touch(TouchPhase::Began, 50, 50);
     // The end of that touch is lost; the ad callback sets the flag from its own thread.
     std::thread adCallback([] { Layer::setGlobalTouchIntercepted(true); });
@@ -246,7 +243,7 @@ TEST_F(Dispatch, TheInterceptFlagEndsARunningTouchAtTheNextBegan) {
     ASSERT_EQ(endedAt.size(), 1u);
     EXPECT_EQ(endedAt[0], engine::Vec2(70, 80));
     EXPECT_EQ(button->getTouchPriority(), 1);
-    EXPECT_FALSE(root->touchHasBegan);
+    EXPECT_FALSE(root->touchHasBegan());
     EXPECT_FALSE(Layer::isGlobalTouchIntercepted());
 
     EXPECT_TRUE(root->onTouch(TouchPhase::Began, 50, 50));
@@ -266,7 +263,7 @@ TEST_F(Dispatch, TheInterceptFlagWithoutARunningTouchIsJustCleared) {
 
 TEST_F(Dispatch, ADestroyedResponderDropsOutAndTheOthersKeepTheirOrder) {
     Layer* root = runRoot();
-    root->name = "root";
+    root->setName("root");
     record(root);
     responder(root, {0, 0, 100, 100}, 1, "a");
     Layer* b = responder(root, {200, 0, 100, 100}, 2, "b");
@@ -280,30 +277,56 @@ TEST_F(Dispatch, ADestroyedResponderDropsOutAndTheOthersKeepTheirOrder) {
 
 TEST_F(Dispatch, AResponderThatDoesNotSwallowLetsTheWalkGoOnToTheLayersOwnStep) {
     Layer* root = runRoot();
-    root->name = "root";
+    root->setName("root");
     record(root);
     Layer* see = responder(root, {0, 0, 100, 100}, 2, "see");
-    see->swallowTouch = false;
+    see->setSwallowTouch(false);
     tap(50, 50);
     EXPECT_EQ(events, (std::vector<std::string>{"see:began", "root:began", "see:ended", "see:tap",
                                                 "root:ended", "root:tap"}));
     EXPECT_EQ(see->getTouchPriority(), 2);
 }
 
-TEST_F(Dispatch, AScenesOwnOnTouchBlocksTouchesUntilTheClassVersionIsGivenBack) {
+TEST_F(Dispatch, ABlockedLayerTakesNoTouchUntilItsLastBlockEnds) {
     Layer* root = runRoot();
     responder(root, {0, 0, 100, 100}, 1, "button");
-    root->onTouch = [](TouchPhase, double, double) { return false; };
+    TouchBlock first = root->blockTouches();
+    TouchBlock second = root->blockTouches();
+    EXPECT_FALSE(root->onTouch(TouchPhase::Began, 50, 50)) << "a began is refused";
     tap(50, 50);
-    EXPECT_TRUE(events.empty());
-    root->onTouch.restore();
+    first.end();
+    tap(50, 50);
+    EXPECT_TRUE(events.empty()) << "the second block still holds";
+    EXPECT_FALSE(root->touchHasBegan());
+    second.end();
     tap(50, 50);
     EXPECT_EQ(events, (std::vector<std::string>{"button:began", "button:ended", "button:tap"}));
 }
 
+TEST_F(Dispatch, ABlockForSecondsEndsByItselfAndOneOutlivingItsLayerEndsQuietly) {
+    Layer* root = runRoot();
+    responder(root, {0, 0, 100, 100}, 1, "button");
+    root->blockTouchesFor(0.5);
+    steps(20);
+    tap(50, 50);
+    EXPECT_TRUE(events.empty()) << "a third of a second in";
+    steps(20);
+    tap(50, 50);
+    EXPECT_EQ(events, (std::vector<std::string>{"button:began", "button:ended", "button:tap"}));
+
+    TouchBlock left;
+    {
+        engine::RefPtr<Layer> gone(Layer::create());
+        left = gone->blockTouches();
+        EXPECT_TRUE(gone->touchesBlocked());
+    }
+    drain();
+    left.end();  // its layer is freed: nothing to give back, nothing touched
+}
+
 TEST_F(Dispatch, WhenTheOwnerIsDestroyedDuringItsTouchTheRestOfTheTouchGoesNowhere) {
     Layer* root = runRoot();
-    root->name = "root";
+    root->setName("root");
     record(root);
     Layer* popupButton = responder(root, {0, 0, 100, 100}, 1, "button");
     touch(TouchPhase::Began, 50, 50);
@@ -312,7 +335,7 @@ TEST_F(Dispatch, WhenTheOwnerIsDestroyedDuringItsTouchTheRestOfTheTouchGoesNowhe
     touch(TouchPhase::Moved, 60, 60);
     touch(TouchPhase::Ended, 60, 60);
     EXPECT_EQ(events, (std::vector<std::string>{"button:began"}));
-    EXPECT_FALSE(root->touchHasBegan);
+    EXPECT_FALSE(root->touchHasBegan());
     tap(300, 300);
     EXPECT_EQ(events,
               (std::vector<std::string>{"button:began", "root:began", "root:ended", "root:tap"}));

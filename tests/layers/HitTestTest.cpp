@@ -19,7 +19,7 @@ class HitTest : public LayerTest {};
 }  // namespace
 
 TEST_F(HitTest, TheHitRectangle) {
-    auto scale2 = [](Layer* l) { l->touchHitScaleX = l->touchHitScaleY = 2.0; };
+    auto scale2 = [](Layer* l) { l->setTouchHitScale(2.0, 2.0); };
     const std::vector<HitCase> cases = {
         {"inside", [](Layer*) {}, {50, 25}, true},
         {"bottom-left edge", [](Layer*) {}, {0, 0}, true},
@@ -31,26 +31,26 @@ TEST_F(HitTest, TheHitRectangle) {
         {"scale 2.0: top edge", scale2, {50, 75}, true},
         {"scale 2.0: above the top edge", scale2, {50, 76}, false},
         {"scale 0.5: inside the shrunk box",
-         [](Layer* l) { l->touchHitScaleX = 0.5; },
+         [](Layer* l) { l->setTouchHitScale(0.5, 1.0); },
          {30, 25},
          true},
         {"scale 0.5: outside the shrunk box",
-         [](Layer* l) { l->touchHitScaleX = 0.5; },
+         [](Layer* l) { l->setTouchHitScale(0.5, 1.0); },
          {20, 25},
          false},
         {"offset (10, 0): shifted right",
          [](Layer* l) {
-             l->touchHitOffset = {10, 0};
+             l->setTouchHitOffset({10, 0});
          },
          {105, 25},
          true},
         {"offset (10, 0): left part gone",
          [](Layer* l) {
-             l->touchHitOffset = {10, 0};
+             l->setTouchHitOffset({10, 0});
          },
          {5, 25},
          false},
-        {"touch switched off", [](Layer* l) { l->isTouchEnabled = false; }, {50, 25}, false},
+        {"touch switched off", [](Layer* l) { l->setTouchEnabled(false); }, {50, 25}, false},
         {"hidden", [](Layer* l) { l->setVisible(false); }, {50, 25}, false},
         {"hidden parent", [](Layer* l) { l->getParent()->setVisible(false); }, {50, 25}, true},
         {"the layer's own position", [](Layer* l) { l->setPosition(200, 100); }, {250, 125}, true},
@@ -81,7 +81,7 @@ TEST_F(HitTest, TheWorldPointIsTakenThroughATurnedAndScaledAncestor) {
     ancestor->addChild(middle);
     Layer* layer = Layer::create();
     layer->setContentSize({100, 50});
-    layer->isTouchEnabled = true;
+    layer->setTouchEnabled(true);
     middle->addChild(layer);
 
     for (const auto& [local, hit] : std::vector<std::pair<Vec2, bool>>{
@@ -94,8 +94,8 @@ TEST_F(HitTest, TheWorldPointIsTakenThroughATurnedAndScaledAncestor) {
 TEST_F(HitTest, PassingThroughToResponders) {
     engine::RefPtr<Layer> holder(Layer::create());
     holder->setContentSize({300, 300});
-    holder->isTouchEnabled = true;
-    holder->touchThroughTransparent = true;
+    holder->setTouchEnabled(true);
+    holder->setTouchThroughTransparent(true);
     EXPECT_FALSE(holder->touchHit(50, 50)) << "no responders: never hit";
 
     addResponder(holder.get(), {100, 100, 50, 50}, 0);
@@ -108,8 +108,8 @@ TEST_F(HitTest, TheStrictTestPassesOnlyOnAPixelThatIsNotTransparent) {
     engine::RefPtr<Layer> parent(Layer::create());
     parent->setPosition(100, 100);
     Layer* layer = addResponder(parent.get(), {0, 0, 100, 50}, 0);
-    layer->touchThroughTransparentStrict = true;
-    layer->touchThroughTransparent = true;  // the strict form decides
+    layer->setTouchThroughTransparentStrict(true);
+    layer->setTouchThroughTransparent(true);  // the strict form decides
     transparentAt = [](const Vec2& local) { return local.x < 50; };
 
     EXPECT_FALSE(layer->touchHit(120, 120));
@@ -125,11 +125,11 @@ TEST_F(HitTest, ATransparentPixelPassesTheTouchToTheNextResponder) {
     Layer* root = runRoot();
     Layer* below = addResponder(root, {0, 0, 100, 100}, 1, "below");
     Layer* shaped = addResponder(root, {0, 0, 100, 100}, 2, "shaped");
-    shaped->touchThroughTransparentStrict = true;
+    shaped->setTouchThroughTransparentStrict(true);
     transparentAt = [](const Vec2& local) { return local.x < 50; };
     std::vector<std::string> began;
     for (Layer* l : {below, shaped})
-        l->touchBeganHandler = [&](Layer* s, double, double) { began.push_back(s->name); };
+        l->setTouchBeganHandler([&](Layer* s, double, double) { began.push_back(s->name()); });
     tap(20, 20);
     tap(80, 20);
     EXPECT_EQ(began, (std::vector<std::string>{"below", "shaped"}));

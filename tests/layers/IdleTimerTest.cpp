@@ -60,7 +60,7 @@ TEST_F(IdleTimer, RemoveThenCreateCountsAgainFromZeroWithTheNewCallback) {
     root->touchIntervalCreate(recordInto(first));
     runUntil(5);
     root->touchIntervalRemove();
-    EXPECT_EQ(root->totalSecond, 0);
+    EXPECT_EQ(root->totalSecond(), 0);
     root->touchIntervalCreate(recordInto(second));
     runUntil(13);
     EXPECT_TRUE(first.empty());
@@ -72,10 +72,10 @@ TEST_F(IdleTimer, ACreateWithoutCallbackLogsAndCountsNothing) {
     Layer* root = runRoot();
     root->touchIntervalCreate(nullptr);
     EXPECT_EQ(log.back(), "++++++[countSecondCreate] callback is nil+++++++");
-    EXPECT_FALSE(root->countSecondHandle);
-    EXPECT_TRUE(root->countSecondListenerHandle) << "the listener still starts";
+    EXPECT_FALSE(root->idleCountRuns());
+    EXPECT_TRUE(root->idleListenerRuns()) << "the listener still starts";
     runUntil(3);
-    EXPECT_EQ(root->totalSecond, 0);
+    EXPECT_EQ(root->totalSecond(), 0);
     root->touchIntervalRemove();
     root->touchIntervalRemove();  // stopping what does not run does nothing
 }

@@ -66,7 +66,7 @@ class LayerTest : public EngineTest {
     static Layer* addResponder(Layer* parent, const engine::Rect& box, int64_t priority,
                                const std::string& name = "", int z = 0) {
         Layer* layer = Layer::create();
-        layer->name = name;
+        layer->setName(name);
         layer->setContentSize(box.size);
         layer->setPosition(box.origin);
         parent->addChild(layer, z);
@@ -86,7 +86,7 @@ class LayerTest : public EngineTest {
 
     static std::vector<std::string> namesOf(const std::vector<Layer*>& layers) {
         std::vector<std::string> names;
-        for (Layer* layer : layers) names.push_back(layer->name);
+        for (Layer* layer : layers) names.push_back(layer->name());
         return names;
     }
 

@@ -122,9 +122,9 @@ TEST_F(Layout, TouchDecidesWhetherTheChildIsAResponder) {
     EXPECT_EQ(responders[0], child(3));
     EXPECT_EQ(responders[1], child(2));
     EXPECT_EQ(child(3)->getTouchPriority(), 7);
-    EXPECT_FALSE(child(1)->isTouchEnabled);
+    EXPECT_FALSE(child(1)->isTouchEnabled());
     EXPECT_FALSE(child(1)->touchHit(60, 40));
-    EXPECT_TRUE(child(2)->isTouchEnabled);
+    EXPECT_TRUE(child(2)->isTouchEnabled());
 }
 
 TEST_F(Layout, AnAttributeOverridesWhatTheBuilderSet) {
@@ -135,7 +135,7 @@ TEST_F(Layout, AnAttributeOverridesWhatTheBuilderSet) {
     Layer* layer = child(1);
     EXPECT_EQ(parent->getTouchResponders().size(), 1u);
     EXPECT_FALSE(layer->touchHit(60, 40));
-    layer->isTouchEnabled = true;
+    layer->setTouchEnabled(true);
     EXPECT_TRUE(layer->touchHit(60, 40));
 }
 
@@ -156,7 +156,7 @@ TEST_F(Layout, ButtonAttributesReachTheButton) {
     EXPECT_FALSE(button->enableOnTouchAnimation);
     EXPECT_EQ(button->touchSound, "sfx/a.mp3");
     EXPECT_EQ(button->defaultTouchSound, "sfx/b.mp3");
-    EXPECT_TRUE(static_cast<bool>(button->tapHandler));
+    EXPECT_TRUE(static_cast<bool>(button->touchHandlers().tap));
     button->clickHandler(button);
     EXPECT_EQ(clicks, 1);
 }
@@ -178,7 +178,8 @@ Layer* makeOuter() {
     return outerMade = SpriteLayer::create();
 }
 Layer* makeNested() {
-    outerReadyWhenNestedMade = outerMade && outerMade->tapHandler && !outerMade->isTouchEnabled;
+    outerReadyWhenNestedMade =
+        outerMade && outerMade->touchHandlers().tap && !outerMade->isTouchEnabled();
     return SpriteLayer::create();
 }
 const LayerClass kOuter{"Outer", &makeOuter};

@@ -9,7 +9,7 @@ class ResponderList : public LayerTest {
   protected:
     Layer* add(const std::string& name, int64_t priority) {
         Layer* child = Layer::create();
-        child->name = name;
+        child->setName(name);
         dispatcher->addChild(child);
         child->setTouchPriority(priority);
         dispatcher->addToTouchResponders(child);
@@ -49,11 +49,11 @@ TEST_F(ResponderList, InsertionGoesBeforeTheFirstOfLowerOrEqualPriority) {
 
 TEST_F(ResponderList, AddingAResponderSwitchesItOnAndNamesItsDispatcher) {
     Layer* child = Layer::create();
-    EXPECT_FALSE(child->isTouchEnabled);
+    EXPECT_FALSE(child->isTouchEnabled());
     dispatcher->addChild(child);
     dispatcher->addToTouchResponders(child);
-    EXPECT_TRUE(child->isTouchEnabled);
-    EXPECT_EQ(child->touchDispatcher.get(), dispatcher.get());
+    EXPECT_TRUE(child->isTouchEnabled());
+    EXPECT_EQ(child->touchDispatcher(), dispatcher.get());
 }
 
 TEST_F(ResponderList, AResponderAddedTwiceIsListedTwice) {
@@ -89,15 +89,15 @@ TEST_F(ResponderList, RemovingSwitchesTheChildOffAndLeavesItsPriority) {
     add("b", 1);
     dispatcher->removeFromTouchResponders(a);
     EXPECT_EQ(order(), (std::vector<std::string>{"b"}));
-    EXPECT_FALSE(a->isTouchEnabled);
-    EXPECT_FALSE(a->touchDispatcher);
+    EXPECT_FALSE(a->isTouchEnabled());
+    EXPECT_FALSE(a->touchDispatcher());
     EXPECT_EQ(a->getTouchPriority(), 4);
     EXPECT_EQ(a->getParent(), dispatcher.get()) << "the child stays in the tree";
 
     Layer* stranger = Layer::create();
-    stranger->isTouchEnabled = true;
+    stranger->setTouchEnabled(true);
     dispatcher->removeFromTouchResponders(stranger);
-    EXPECT_FALSE(stranger->isTouchEnabled) << "one that is not listed is only switched off";
+    EXPECT_FALSE(stranger->isTouchEnabled()) << "one that is not listed is only switched off";
     EXPECT_EQ(order(), (std::vector<std::string>{"b"}));
 }
 
@@ -105,8 +105,8 @@ TEST_F(ResponderList, RemovingAllEmptiesTheListAndLeavesTheFormerResponders) {
     Layer* a = add("a", 4);
     dispatcher->removeAllTouchResponders();
     EXPECT_TRUE(order().empty());
-    EXPECT_TRUE(a->isTouchEnabled);
-    EXPECT_EQ(a->touchDispatcher.get(), dispatcher.get());
+    EXPECT_TRUE(a->isTouchEnabled());
+    EXPECT_EQ(a->touchDispatcher(), dispatcher.get());
 }
 
 TEST_F(ResponderList, TheListKeepsNoResponderAlive) {

@@ -166,7 +166,7 @@ TEST_F(Sprite, ReleasedItGlidesHomeAndCannotBeHitOnTheWay) {
     EXPECT_NEAR(layer->getPositionY(), 200, 1e-6);
     EXPECT_NEAR(layer->getRotation(), -30, 1e-6);
     steps(1);
-    EXPECT_TRUE(layer->isTouchEnabled);
+    EXPECT_TRUE(layer->isTouchEnabled());
 }
 
 TEST_F(Sprite, InsideItMovesFreelyWithinTheBand) {
@@ -179,7 +179,7 @@ TEST_F(Sprite, InsideItMovesFreelyWithinTheBand) {
     root->addChild(model);
     root->addToTouchResponders(model);
     bool movedHandlerRan = false;
-    model->touchMovedHandler = [&](Layer*, double, double) { movedHandlerRan = true; };
+    model->setTouchMovedHandler([&](Layer*, double, double) { movedHandlerRan = true; });
 
     touch(TouchPhase::Began, 60, 100);
     touch(TouchPhase::Moved, 50, 100);

@@ -74,14 +74,14 @@ TEST_F(MakeupRowsTest, EarringPickFliesInThenShowsAndLocksBothBoxesMeanwhile) {
     tapItem(5);
     EXPECT_NE(station()->model->getChildByTag(kTagFlyIn), nullptr);
     EXPECT_FALSE(G::Earring);
-    EXPECT_FALSE(tool(9, 1)->isTouchEnabled);
-    EXPECT_FALSE(tool(9, 2)->isTouchEnabled);
+    EXPECT_FALSE(tool(9, 1)->isTouchEnabled());
+    EXPECT_FALSE(tool(9, 2)->isTouchEnabled());
     advance(0.55);
     EXPECT_EQ(G::Earring, 5);
     EXPECT_TRUE(sprite(12)->isVisible());
     EXPECT_EQ(station()->model->getChildByTag(kTagFlyIn), nullptr);
-    EXPECT_TRUE(tool(9, 1)->isTouchEnabled);
-    EXPECT_TRUE(tool(9, 2)->isTouchEnabled);
+    EXPECT_TRUE(tool(9, 1)->isTouchEnabled());
+    EXPECT_TRUE(tool(9, 2)->isTouchEnabled());
     EXPECT_EQ(effectCount("sfx/spa/p6_powder on face 3.mp3"), 1);
 }
 
@@ -262,8 +262,8 @@ TEST_P(MakeupLandingTest, ResetAnsweredWhileThePickFliesInDropsIt) {
     advance(0.5);
     EXPECT_FALSE(global());
     EXPECT_FALSE(sprite(GetParam().layerTag)->isVisible());
-    EXPECT_TRUE(tool(9, 1)->isTouchEnabled);
-    EXPECT_TRUE(tool(9, 2)->isTouchEnabled);
+    EXPECT_TRUE(tool(9, 1)->isTouchEnabled());
+    EXPECT_TRUE(tool(9, 2)->isTouchEnabled());
     station()->goToMap();
     step(2);
     EXPECT_FALSE(global()) << "nor does leaving bring it back";

@@ -24,7 +24,7 @@ TEST_P(MakeupStationTest, BuildsItsTreeWithTagsZAndPriorities) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(G::MakupGirl);
     EXPECT_EQ(s->background->getLocalZOrder(), -1000);
-    EXPECT_TRUE(s->background->touchThroughTransparent);
+    EXPECT_TRUE(s->background->touchThroughTransparent());
     EXPECT_EQ(s->background->getTouchPriority(), 10);
     EXPECT_EQ(s->bench->getLocalZOrder(), 1001);
     EXPECT_EQ(s->bench->getTouchPriority(), 30);
@@ -89,16 +89,16 @@ TEST_P(MakeupStationTest, PageTurnEnablesOnlyThatPagesPadAndHidesTheSidebar) {
     openLive(GetParam());
     settle();
     MakeupStation* s = station();
-    for (int p = 2; p <= 7; ++p) EXPECT_FALSE(tool(p, 2)->isTouchEnabled) << p;
-    EXPECT_TRUE(tool(1, 2)->isTouchEnabled);
+    for (int p = 2; p <= 7; ++p) EXPECT_FALSE(tool(p, 2)->isTouchEnabled()) << p;
+    EXPECT_TRUE(tool(1, 2)->isTouchEnabled());
     s->toggleSidebar(true);
     advance(0.3);
     const double shownX = s->sidebarBackground->getPositionX();
     turnTo(3);
     advance(0.3);
     EXPECT_GT(s->sidebarBackground->getPositionX(), shownX);
-    for (int p = 1; p <= 8; ++p) EXPECT_EQ(tool(p, 2)->isTouchEnabled, p == 3) << p;
-    EXPECT_TRUE(tool(9, 2)->isTouchEnabled);
+    for (int p = 1; p <= 8; ++p) EXPECT_EQ(tool(p, 2)->isTouchEnabled(), p == 3) << p;
+    EXPECT_TRUE(tool(9, 2)->isTouchEnabled());
 }
 
 TEST_P(MakeupStationTest, SidebarSlideIgnoresRequestsWhileMovingAndSlidesAgainWhenShown) {

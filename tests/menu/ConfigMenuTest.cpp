@@ -132,7 +132,7 @@ TEST_F(MenuTest, ExtrasComeAfterTheButtonsSoOnlyWhatActsLaterTakesEffect) {
     EXPECT_EQ(menu->getButton(M::typeSound)->touchSound, "sfx/common/menu-item-click.mp3");
 
     // The block after a tap is the extras' 0.2 s.
-    menu->getButton(M::typeHome)->isTouchEnabled = true;
+    menu->getButton(M::typeHome)->setTouchEnabled(true);
     tapButton(menu, M::typeHome);
     EXPECT_EQ(homes, 1);
     wait(0.25);

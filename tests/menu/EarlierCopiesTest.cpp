@@ -58,8 +58,8 @@ std::string idleCallback(MenuTest& t, const LayerClass& cls) {
 std::string shiftedHitBox(MenuTest&, const LayerClass& cls) {
     engine::RefPtr<Layer> layer(cls.create());
     layer->setContentSize({100, 100});
-    layer->touchHitOffset = Vec2(200, 0);
-    layer->isTouchEnabled = true;
+    layer->setTouchHitOffset(Vec2(200, 0));
+    layer->setTouchEnabled(true);
     return std::string(layer->touchHit(50, 50) ? "box" : "") +
            (layer->touchHit(250, 50) ? "shifted" : "");
 }
@@ -71,8 +71,8 @@ std::string strictTestPoint(MenuTest& t, const LayerClass& cls) {
     layer->setContentSize({100, 100});
     layer->setPosition(100, 100);
     layer->setScale(2);
-    layer->touchThroughTransparentStrict = true;
-    layer->isTouchEnabled = true;
+    layer->setTouchThroughTransparentStrict(true);
+    layer->setTouchEnabled(true);
     test.strictAsked.clear();
     layer->touchHit(150, 150);
     return test.strictAsked.empty() ? "none" : text(test.strictAsked[0]);
@@ -80,7 +80,7 @@ std::string strictTestPoint(MenuTest& t, const LayerClass& cls) {
 
 std::string nameOf(MenuTest&, const LayerClass& cls) {
     engine::RefPtr<Layer> layer(cls.create());
-    return "\"" + layer->name + "\"";
+    return "\"" + layer->name() + "\"";
 }
 
 // A show model (inside the band, following the finger) at (50, 0) dragged 10 left.
@@ -94,7 +94,7 @@ std::string bandDrag(MenuTest& t, const LayerClass& cls) {
     model->inside = true;
     model->moveOnTouch = true;
     bool movedHandler = false;
-    model->touchMovedHandler = [&movedHandler](Layer*, double, double) { movedHandler = true; };
+    model->setTouchMovedHandler([&movedHandler](Layer*, double, double) { movedHandler = true; });
     root->addChild(model);
     root->addToTouchResponders(model);
     test.touch(TouchPhase::Began, 60, 10);

@@ -162,7 +162,7 @@ class MenuTest : public LayerTest {
     }
     static engine::Node* popupLayer() {
         Layer* popup = Layer::create();
-        popup->name = "popup";
+        popup->setName("popup");
         return popup;
     }
     static void registerStandIns() {

@@ -18,7 +18,7 @@ class MenuFold : public MenuTest {
         root = runRoot();
         // What lies under the menu: the whole screen, at a lower priority.
         below = addResponder(root, engine::Rect(0, 0, 640, 1136), 1, "below");
-        below->tapHandler = [this](Layer*) { ++tapsBelow; };
+        below->setTapHandler([this](Layer*) { ++tapsBelow; });
         menu = presetOn(root, presets().createMakeupMenu);
         menu->onReset = [this](MenuLayer*) { ++resets; };
         steps(1);  // the scene is running and takes touches
@@ -63,21 +63,21 @@ TEST_F(MenuFold, TheFoldOutOvershootsAndSettlesTheFoldInPullsBackFirst) {
 TEST_F(MenuFold, ButtonsBecomeTouchableWhenTheyArriveAndUntouchableAsTheFoldInStarts) {
     ButtonLayer* sound = menu->getButton(M::typeSound);
     ButtonLayer* more = menu->getButton(M::typeMorePage);
-    EXPECT_FALSE(sound->isTouchEnabled);
-    EXPECT_TRUE(more->isTouchEnabled) << "fixed";
-    EXPECT_TRUE(menu->getButton(M::typeMap)->isTouchEnabled);
+    EXPECT_FALSE(sound->isTouchEnabled());
+    EXPECT_TRUE(more->isTouchEnabled()) << "fixed";
+    EXPECT_TRUE(menu->getButton(M::typeMap)->isTouchEnabled());
 
     menu->expandMenu(true);
     EXPECT_TRUE(menu->isExpanded) << "at once";
     wait(0.3);
-    EXPECT_FALSE(sound->isTouchEnabled) << "on its way";
+    EXPECT_FALSE(sound->isTouchEnabled()) << "on its way";
     wait(0.25);
-    EXPECT_TRUE(sound->isTouchEnabled);
-    EXPECT_TRUE(menu->getButton(M::typeHome)->isTouchEnabled);
+    EXPECT_TRUE(sound->isTouchEnabled());
+    EXPECT_TRUE(menu->getButton(M::typeHome)->isTouchEnabled());
 
     menu->closeMenu(true);
-    EXPECT_FALSE(sound->isTouchEnabled);
-    EXPECT_TRUE(more->isTouchEnabled);
+    EXPECT_FALSE(sound->isTouchEnabled());
+    EXPECT_TRUE(more->isTouchEnabled());
     EXPECT_FALSE(menu->isExpanded);
 }
 
@@ -173,7 +173,7 @@ TEST_F(MenuFold, AfterAHandledTapTheWholeMenuIsBlockedForHalfASecond) {
     tapExpandedPlace(M::typeSound);
     EXPECT_EQ(sounds, 1);
     EXPECT_TRUE(menu->isExpanded) << "sound does not fold the menu";
-    EXPECT_FALSE(menu->isTouchEnabled);
+    EXPECT_FALSE(menu->isTouchEnabled());
 
     wait(0.3);
     const int before = tapsBelow;
@@ -181,11 +181,11 @@ TEST_F(MenuFold, AfterAHandledTapTheWholeMenuIsBlockedForHalfASecond) {
     EXPECT_EQ(maps, 0) << "blocked";
     EXPECT_EQ(tapsBelow, before + 1) << "the touch falls through";
     ButtonLayer* map = menu->getButton(M::typeMap);
-    map->tapHandler(map);  // a tap that reaches the button all the same
+    map->touchHandlers().tap(map);  // a tap that reaches the button all the same
     EXPECT_EQ(maps, 0) << "still blocked";
 
     wait(0.25);
-    EXPECT_TRUE(menu->isTouchEnabled);
+    EXPECT_TRUE(menu->isTouchEnabled());
     tapButton(menu, M::typeMap);
     EXPECT_EQ(maps, 1);
 }

@@ -59,7 +59,7 @@ TEST_F(MenuHandlers, SoundTogglesTheMuteAndThePictureAndLeavesTheMenuOpen) {
     EXPECT_EQ(sound->getState(), "selected") << "built muted: the sound-off picture";
 
     menu->expandMenu(false);
-    sound->isTouchEnabled = true;
+    sound->setTouchEnabled(true);
     tapButton(menu, M::typeSound);
     EXPECT_FALSE(G::isSoundMute);
     EXPECT_EQ(sound->getState(), "normal");
@@ -137,7 +137,7 @@ TEST_F(MenuHandlers, HomeAsksAndCancelLeavesEverything) {
     MenuLayer* menu = stationMenuLeadingTo(&MenuAttributes::homeSceneCreateFunc);
     playInProgress();
     menu->expandMenu(false);
-    menu->getButton(M::typeHome)->isTouchEnabled = true;
+    menu->getButton(M::typeHome)->setTouchEnabled(true);
     tapButton(menu, M::typeHome);
 
     ASSERT_EQ(openAlerts().size(), 1u);
@@ -291,7 +291,7 @@ TEST_F(MenuHandlers, PhotoWithoutAScreenshotLayerOnlyLogs) {
 TEST_F(MenuHandlers, RateUsOpensItsPopupAndFoldsTheMenu) {
     MenuLayer* menu = stationMenu();
     menu->expandMenu(false);
-    menu->getButton(M::typeRateUs)->isTouchEnabled = true;
+    menu->getButton(M::typeRateUs)->setTouchEnabled(true);
     tapButton(menu, M::typeRateUs);
     EXPECT_EQ(popupsMade, std::vector<std::string>{"rate us"});
     EXPECT_FALSE(menu->isExpanded);

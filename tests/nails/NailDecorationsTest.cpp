@@ -102,8 +102,8 @@ TEST_F(NailDecorationsTest, ADiamondShowsTheZoneAndStandsInItAsTheRulesSay) {
     EXPECT_EQ(d->getTouchPriority(), diamondTool()->getTouchPriority() + 1);
     EXPECT_TRUE(d->moveOnTouch);
     EXPECT_FALSE(d->restoreOnTouchEnded);
-    EXPECT_EQ(d->touchHitScaleX, 2.0);
-    EXPECT_EQ(d->touchHitScaleY, 2.0);
+    EXPECT_EQ(d->touchHitScaleX(), 2.0);
+    EXPECT_EQ(d->touchHitScaleY(), 2.0);
     const engine::Size& size = zone(index)->getContentSize();
     EXPECT_GE(d->getPositionX(), 0);
     EXPECT_LE(d->getPositionX(), size.width);

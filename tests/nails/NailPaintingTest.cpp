@@ -237,11 +237,11 @@ TEST_F(NailPaintingTest, AfterManyOpeningsABottleBouncesOnceAndStrokesStayOnTheO
     removerBottle->onTouch(engine::TouchPhase::Ended, at.x, at.y);
     step();
     EXPECT_EQ(remover->getNumberOfRunningActions(), 1u);
-    EXPECT_FALSE(remover->isTouchEnabled);
+    EXPECT_FALSE(remover->isTouchEnabled());
     advance(0.6);
     EXPECT_EQ(remover->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(remover->getPositionY(), restY);
-    EXPECT_TRUE(remover->isTouchEnabled);
+    EXPECT_TRUE(remover->isTouchEnabled());
 
     Nail& medius = station()->nail(_tagLeftHand, _tagMedius);
     strokeAt(brushOf(Finish::Matt), medius);
@@ -288,7 +288,7 @@ TEST_F(NailPaintingTest, ANailTakenOutLogsLetsItsPictureGoAndKeepsItsPaint) {
     EXPECT_TRUE(logged("cleanup the scratch layer (tag 12) on exit"));
     ScratchLayer* colour = dynamic_cast<ScratchLayer*>(nail->getChildByTag(_tagScratch));
     EXPECT_FALSE(colour->scratchSprite);
-    EXPECT_EQ(*colour->properties.get<std::string>(scratch_pictures::kScratchImageBackup),
+    EXPECT_EQ(*colour->properties().get<std::string>(scratch_pictures::kScratchImageBackup),
               "hand/InFinger/matt/1.png");
 
     model->addChild(nail.get(), 10);

@@ -86,7 +86,7 @@ TEST_P(NailTreeTest, PlacesZOrdersTagsAndPrioritiesOfTheDeviceClass) {
 
     EXPECT_EQ(s->background->getLocalZOrder(), -1000);
     EXPECT_EQ(s->background->getTouchPriority(), 10);
-    EXPECT_TRUE(s->background->touchThroughTransparent);
+    EXPECT_TRUE(s->background->touchThroughTransparent());
     EXPECT_EQ(pictureOf(dynamic_cast<Layer*>(s->background->getChildByTag(0))), c.background);
     EXPECT_EQ(s->menu->getLocalZOrder(), 1000);
     EXPECT_EQ(s->menu->getTouchPriority(), 20);

@@ -85,7 +85,7 @@ TEST_P(BouncingPlaces, ModelsTapAreasAndBackgroundStandWhereTheDeviceClassSays) 
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getLocalZOrder(), 0);
     EXPECT_EQ(background->getSprite()->picturePath(), c.background);
-    EXPECT_FALSE(background->isTouchEnabled);
+    EXPECT_FALSE(background->isTouchEnabled());
 
     auto* rootLayer = dynamic_cast<Layer*>(root());
     const std::vector<Layer*> responders = rootLayer->getTouchResponders();

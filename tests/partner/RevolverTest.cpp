@@ -187,14 +187,14 @@ TEST_F(RevolverTest, PartnersStartRoundTheCircleWithTheirNamesHidden) {
 TEST_F(RevolverTest, OpeningTurnsOnceRoundIn138FramesThenSpeaksAndTakesTouches) {
     enter();
     EXPECT_TRUE(revolver()->turning());
-    EXPECT_FALSE(revolver()->isTouchEnabled);
+    EXPECT_FALSE(revolver()->isTouchEnabled());
     steps(137);
     EXPECT_TRUE(revolver()->turning());
     EXPECT_EQ(audioCalls("playEffect sfx/characters/2.mp3"), 0);
     steps(1);
     EXPECT_FALSE(revolver()->turning());
     EXPECT_EQ(audioCalls("playEffect sfx/characters/2.mp3"), 1);
-    EXPECT_TRUE(revolver()->isTouchEnabled);
+    EXPECT_TRUE(revolver()->isTouchEnabled());
     EXPECT_EQ(front(), 1);
     EXPECT_NEAR(frontDistance(), 0, 1e-6);
     EXPECT_TRUE(character(1).nameShown);
@@ -320,7 +320,7 @@ TEST_P(RevolverDrags, ReleaseCentresVoicesAndChooses) {
     }
     EXPECT_EQ(revolver()->chosen(), c.chosen);
     EXPECT_EQ(audioCalls("playEffect sfx/common/bottom icon click.mp3"), c.chosen ? 1 : 0);
-    EXPECT_EQ(revolver()->isTouchEnabled, !c.chosen);
+    EXPECT_EQ(revolver()->isTouchEnabled(), !c.chosen);
     if (!c.chosen) {
         advanceBy(0.25);
         EXPECT_EQ(nameOpacity(c.front), 255);
@@ -336,8 +336,8 @@ TEST_F(RevolverTest, TieAtFortyFiveDegreesGoesToTheLowerPartnerNumber) {
     for (const double degrees : {-45.0, 45.0}) {
         const engine::RefPtr<CharactersRevolver> circle(
             revolver::createCharactersRevolver(nullptr));
-        circle->classOnTouchBegan(100, 100);
-        circle->classOnTouchMoved(100 + swipe(degrees), 100);
+        circle->onTouchBegan(100, 100);
+        circle->onTouchMoved(100 + swipe(degrees), 100);
         const auto [centred, distance] = circle->findCenteredCharacter();
         EXPECT_EQ(centred->tag, 1) << degrees;
         EXPECT_NEAR(distance, 45, kEps) << degrees;

@@ -12,6 +12,8 @@
 #include "engine/Transition.h"
 #include "layers/Layer.h"
 #include "shell/AdEvents.h"
+#include "shell/LayerBridge.h"
+#include "shell/LayerWiring.h"
 
 namespace {
 
@@ -29,10 +31,13 @@ class AdEvents : public LayerHomeTest {
                                       : deviceProfile(os, 750, 1334));
         scene = engine::Director::instance().getRunningScene();
         root = static_cast<Layer*>(scene->getChildren().front());
-        root->onTouch = [this](engine::TouchPhase phase, double x, double y) {
-            sent.push_back({phase, {x, y}});
-            return true;
+        // What the shell asks of the root and sends it, seen through its hooks.
+        shell::LayerHooks spy;
+        spy.touchHasBegan = [this](engine::Node*) { return touchRunning; };
+        spy.sendTouch = [this](engine::Node*, engine::TouchPhase phase, const engine::Vec2& at) {
+            sent.push_back({phase, at});
         };
+        shell::installLayerHooks(spy);
         scene->adEventHandler = [this](const std::string& event) { heard.push_back(event); };
     }
 
@@ -48,6 +53,7 @@ class AdEvents : public LayerHomeTest {
 
     engine::Scene* scene = nullptr;
     Layer* root = nullptr;
+    bool touchRunning = false;
     std::vector<SentTouch> sent;
     std::vector<std::string> heard;
 };
@@ -81,7 +87,7 @@ TEST_P(EveryEvent, AnswersAsThePlatformWants) {
         else
             engine::Director::instance().pause();
     }
-    root->touchHasBegan = c.touchRunning;
+    touchRunning = c.touchRunning;
     clearLog();
 
     send(c.event);
@@ -148,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdEvents, AfterAnIosDismissTheNextTouchIsHandledAndClearsTheFlag) {
     start(OsKind::Ios);
-    root->onTouch.restore();
+    shell::connectLayers();  // the real hooks again
     root->enableTouchDispatching(true);
     send("interstitialDidDismiss");
     ASSERT_TRUE(Layer::isGlobalTouchIntercepted());

@@ -140,17 +140,17 @@ TEST_F(Lifecycle, AnAndroidTouchStrandedInTheBackgroundIsEndedByTheNextTouch) {
     root->enableTouchDispatching(true);
     engine::Director& director = engine::Director::instance();
     director.dispatchTouch(engine::TouchPhase::Began, {100, 100});
-    ASSERT_TRUE(root->touchHasBegan);
+    ASSERT_TRUE(root->touchHasBegan());
     native::Lifecycle::instance().enterBackground();
     director.dispatchTouch(engine::TouchPhase::Ended, {100, 100});  // dropped in the background
-    EXPECT_TRUE(root->touchHasBegan);
+    EXPECT_TRUE(root->touchHasBegan());
 
     native::Lifecycle::instance().enterForeground();
     EXPECT_TRUE(Layer::isGlobalTouchIntercepted());
     director.dispatchTouch(engine::TouchPhase::Began, {200, 200});  // ends the old one
-    EXPECT_FALSE(root->touchHasBegan);
+    EXPECT_FALSE(root->touchHasBegan());
     director.dispatchTouch(engine::TouchPhase::Began, {200, 200});
-    EXPECT_TRUE(root->touchHasBegan);  // and later touches are taken again
+    EXPECT_TRUE(root->touchHasBegan());  // and later touches are taken again
 }
 
 TEST_F(Lifecycle, TheLaunchHookStartsAnalyticsOnIosOnly) {

@@ -245,7 +245,7 @@ TEST_P(EarlierShowPerDevice, PlacesScalesZOrdersPrioritiesAndClickIntervals) {
     EXPECT_DOUBLE_EQ(girl->getScaleX(), e.scale);
     EXPECT_EQ(girl->getLocalZOrder(), e.girlZ);
     EXPECT_EQ(girl->getTouchPriority(), e.figurePriority);
-    EXPECT_TRUE(girl->touchThroughTransparentStrict);
+    EXPECT_TRUE(girl->touchThroughTransparentStrict());
     EXPECT_TRUE(girl->moveOnTouch);
 
     SpriteLayer* partner = root->partner();
@@ -295,7 +295,7 @@ TEST_F(EarlierShowTest, TheParticleMenuStandsBelowTheNextStageButtonOnEveryDevic
             EXPECT_EQ(b->getLocalZOrder(), n.z);
             EXPECT_EQ(buttonPicture(b), n.picture);
             EXPECT_EQ(b->isVisible(), n.shown);
-            EXPECT_EQ(b->isTouchEnabled, n.shown);
+            EXPECT_EQ(b->isTouchEnabled(), n.shown);
             EXPECT_DOUBLE_EQ(b->minClickInterval, n.tag == 200 ? 0.0 : 1.0);
             EXPECT_EQ(b->defaultTouchSound,
                       std::optional<std::string>("sfx/common/menu-item-click.mp3"));
@@ -450,10 +450,10 @@ TEST_F(EarlierShowTest, TheSecondShowsPartnerToggleFromHiddenShowsTheManAndRaise
     EXPECT_TRUE(man->isVisible());
     EXPECT_EQ(buttonPicture(toggle()), "menu/common/manback.png");
     EXPECT_TRUE(dress()->isVisible());
-    EXPECT_FALSE(dress()->isTouchEnabled) << "not while it rises";
+    EXPECT_FALSE(dress()->isTouchEnabled()) << "not while it rises";
     advance(0.6);
     EXPECT_DOUBLE_EQ(dress()->getPositionY(), y0 + 120);
-    EXPECT_TRUE(dress()->isTouchEnabled);
+    EXPECT_TRUE(dress()->isTouchEnabled());
 
     click(toggle());  // within 1 s of the release: nothing
     EXPECT_TRUE(root->partnerShown());
@@ -461,7 +461,7 @@ TEST_F(EarlierShowTest, TheSecondShowsPartnerToggleFromHiddenShowsTheManAndRaise
     click(toggle());
     EXPECT_FALSE(root->partnerShown());
     EXPECT_FALSE(man->isVisible());
-    EXPECT_FALSE(dress()->isTouchEnabled);
+    EXPECT_FALSE(dress()->isTouchEnabled());
     EXPECT_TRUE(dress()->isVisible()) << "hidden once it is down";
     advance(0.6);
     EXPECT_FALSE(dress()->isVisible());
@@ -483,7 +483,7 @@ TEST_F(EarlierShowTest, APartnerCarriedInStandsOutAtEntryAndHidingLeavesTheButto
         EXPECT_EQ(buttonPicture(toggle()), "menu/common/manback.png");
         EXPECT_DOUBLE_EQ(dress()->getPositionY(), y0 + 124) << "at once";
         EXPECT_TRUE(dress()->isVisible());
-        EXPECT_TRUE(dress()->isTouchEnabled);
+        EXPECT_TRUE(dress()->isTouchEnabled());
 
         advance(1.1);
         click(toggle());
@@ -508,14 +508,14 @@ TEST_F(EarlierShowTest, AToggleReversedWithinItsTimeLeavesTheDressButtonAsTheLas
     click(toggle());  // show again before it is down
     advance(0.6);
     EXPECT_TRUE(dress()->isVisible()) << "the hide's delayed step is dropped";
-    EXPECT_TRUE(dress()->isTouchEnabled);
+    EXPECT_TRUE(dress()->isTouchEnabled());
     click(toggle());  // hide
-    EXPECT_FALSE(dress()->isTouchEnabled);
+    EXPECT_FALSE(dress()->isTouchEnabled());
     advance(0.2);
     click(toggle());  // show
     click(toggle());  // hide before the show's step
     advance(0.6);
-    EXPECT_FALSE(dress()->isTouchEnabled) << "the show's delayed step is dropped";
+    EXPECT_FALSE(dress()->isTouchEnabled()) << "the show's delayed step is dropped";
     EXPECT_FALSE(dress()->isVisible());
 }
 
@@ -577,14 +577,14 @@ TEST_F(EarlierShowTest, TheParticleMenuFansOutAndItsButtonsWaitHalfASecond) {
     EXPECT_EQ(buttonPicture(menu), "menu/common/close.png");
     ButtonLayer* four = particles().button(4);
     EXPECT_TRUE(four->isVisible());
-    EXPECT_FALSE(four->isTouchEnabled);
+    EXPECT_FALSE(four->isTouchEnabled());
     click(four);  // 0.3 s after the opening
     EXPECT_FALSE(particles().bar(1)->isActive()) << "too early";
     advance(0.3);
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_DOUBLE_EQ(particles().button(k)->getPositionX(), x0 - 124 * k);
-        EXPECT_TRUE(particles().button(k)->isTouchEnabled);
+        EXPECT_TRUE(particles().button(k)->isTouchEnabled());
     }
     click(four);
     EXPECT_TRUE(particles().bar(1)->isActive());
@@ -592,7 +592,7 @@ TEST_F(EarlierShowTest, TheParticleMenuFansOutAndItsButtonsWaitHalfASecond) {
     click(menu);
     EXPECT_FALSE(particles().isOpen());
     EXPECT_EQ(buttonPicture(menu), "images/dress/showmenu/1.png");
-    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(particles().button(k)->isTouchEnabled) << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(particles().button(k)->isTouchEnabled()) << k;
     advance(0.6);
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
@@ -604,7 +604,7 @@ TEST_F(EarlierShowTest, TheParticleMenuFansOutAndItsButtonsWaitHalfASecond) {
     click(menu);
     advance(0.6);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_FALSE(particles().button(k)->isTouchEnabled) << k;
+        EXPECT_FALSE(particles().button(k)->isTouchEnabled()) << k;
         EXPECT_FALSE(particles().button(k)->isVisible()) << k;
     }
 }
@@ -814,7 +814,7 @@ TEST_F(EarlierShowTest, TheParticleShowsEmptyPlaceholderNeverTakesATouch) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getChildrenCount(), 0u);
     EXPECT_TRUE(empty->isVisible());
-    EXPECT_TRUE(empty->touchThroughTransparent);
+    EXPECT_TRUE(empty->touchThroughTransparent());
     const engine::Vec2 at = empty->getPosition();
     press(at);
     engine::Director::instance().dispatchTouch(engine::TouchPhase::Moved, at + engine::Vec2(40, 0));

@@ -27,7 +27,7 @@ TEST_P(ShowPerDevice, TreeAndPlacesOfAFirstVisitWithoutACarriedGirl) {
 
     Layer* stage = root->stageLayer();
     EXPECT_EQ(stage->getLocalZOrder(), -1000);
-    EXPECT_TRUE(stage->touchThroughTransparent);
+    EXPECT_TRUE(stage->touchThroughTransparent());
     EXPECT_EQ(root->menu()->getLocalZOrder(), 1000);
     EXPECT_EQ(root->menu()->getTouchPriority(), 20);
     // Menu first, the three buttons, then the stage.
@@ -44,7 +44,7 @@ TEST_P(ShowPerDevice, TreeAndPlacesOfAFirstVisitWithoutACarriedGirl) {
     EXPECT_EQ(button(30)->getLocalZOrder(), 2);
     EXPECT_EQ(button(31)->getLocalZOrder(), 10);
     EXPECT_FALSE(button(31)->isVisible());
-    EXPECT_FALSE(button(31)->isTouchEnabled);
+    EXPECT_FALSE(button(31)->isTouchEnabled());
     for (int tag : {223345, 223346, 2233451, 2233461})
         EXPECT_EQ(rootChild(tag)->getLocalZOrder(), 1110) << tag;
 
@@ -55,7 +55,7 @@ TEST_P(ShowPerDevice, TreeAndPlacesOfAFirstVisitWithoutACarriedGirl) {
     EXPECT_EQ(G::Model.get(), girl);
     EXPECT_FALSE(G::Model.holdsCarry());
     EXPECT_EQ(girl->getLocalZOrder(), 7);
-    EXPECT_TRUE(girl->touchThroughTransparentStrict);
+    EXPECT_TRUE(girl->touchThroughTransparentStrict());
     const engine::Vec2 girlAt = l.girl.position.pick();
     EXPECT_EQ(girl->getPosition(), girlAt);
     EXPECT_DOUBLE_EQ(girl->getScaleX(), l.girl.scale.pick());
@@ -164,11 +164,11 @@ TEST_F(ShowTest, ThePartnerToggleMovesTheDressButtonAndIgnoresASecondPressWithin
     EXPECT_TRUE(root->partnerShown());
     EXPECT_EQ(buttonPicture(toggle), "menu/common/manback.png");
     EXPECT_TRUE(dress->isVisible());
-    EXPECT_FALSE(dress->isTouchEnabled);
+    EXPECT_FALSE(dress->isTouchEnabled());
     EXPECT_TRUE(root->partner()->isVisible());
     advance(0.6);
     EXPECT_DOUBLE_EQ(dress->getPositionY(), y0 + 120);
-    EXPECT_TRUE(dress->isTouchEnabled);
+    EXPECT_TRUE(dress->isTouchEnabled());
     EXPECT_EQ(rootChild(2233451)->getPosition(), look().hint2.bubble.pick());
     EXPECT_FALSE(rootChild(223346)->isVisible()) << "set 1 stops";
 
@@ -179,7 +179,7 @@ TEST_F(ShowTest, ThePartnerToggleMovesTheDressButtonAndIgnoresASecondPressWithin
     tap(centreOf(toggle));
     advance(0.3);
     EXPECT_FALSE(root->partnerShown());
-    EXPECT_FALSE(dress->isTouchEnabled);
+    EXPECT_FALSE(dress->isTouchEnabled());
     advance(0.6);
     EXPECT_FALSE(dress->isVisible());
     EXPECT_DOUBLE_EQ(dress->getPositionY(), y0);
@@ -267,7 +267,7 @@ TEST_F(ShowTest, TheDressPartnerHandOverRunsOnceAndLeadsToThePartnerChoice) {
     EXPECT_EQ(dressed->getPosition(), look().dressedPartner.position.pick());
     ButtonLayer* dress = button(31);
     EXPECT_TRUE(dress->isVisible());
-    EXPECT_TRUE(dress->isTouchEnabled);
+    EXPECT_TRUE(dress->isTouchEnabled());
     EXPECT_EQ(buttonPicture(button(30)), "menu/common/manback.png");
 
     press(centreOf(dress));

@@ -56,7 +56,7 @@ void SpaTest::strokeTip(ToolLayer* tool, const std::vector<engine::Vec2>& points
     engine::Director& director = engine::Director::instance();
     // A tool let go glides home and takes no touch until it is there: a finger lifts it
     // again only then, as a child would.
-    for (int i = 0; i < 60 && !tool->isTouchEnabled; ++i) step();
+    for (int i = 0; i < 60 && !tool->isTouchEnabled(); ++i) step();
     engine::Vec2 finger = centreOf(tool);
     director.dispatchTouch(engine::TouchPhase::Began, finger);
     finger.y += 40;  // across the bench: the tool is lifted

@@ -63,12 +63,12 @@ TEST_P(SpaOpening, TouchesAreDroppedForTheFirstSecondsEvenWhenTheFingerStaysDown
     press(at);
     advance(0.3);
     engine::Director::instance().dispatchTouch(engine::TouchPhase::Moved, at + engine::Vec2{0, 60});
-    EXPECT_FALSE(sponge->touchHasBegan) << "a touch begun in the opening goes nowhere";
+    EXPECT_FALSE(sponge->touchHasBegan()) << "a touch begun in the opening goes nowhere";
     release(at + engine::Vec2{0, 60});
     step();
     press(at);
     engine::Director::instance().dispatchTouch(engine::TouchPhase::Moved, at + engine::Vec2{0, 60});
-    EXPECT_TRUE(sponge->touchHasBegan) << "after 1.7 s the sponge lifts";
+    EXPECT_TRUE(sponge->touchHasBegan()) << "after 1.7 s the sponge lifts";
     release(at + engine::Vec2{0, 60});
 }
 
@@ -160,9 +160,9 @@ TEST_F(SpaTest, LeavingPageFiveDisarmsTheCream) {
     advance(2);
     showPage(5);
     ToolLayer* tube = tool(5, 1);
-    tube->tapHandler(tube);
+    tube->touchHandlers().tap(tube);
     Layer* bottle = dynamic_cast<Layer*>(spa().rootChild(SpaTag::BBCreamBottle));
-    bottle->tapHandler(bottle);
+    bottle->touchHandlers().tap(bottle);
     const auto responders = spa().model->getTouchResponders();
     EXPECT_NE(std::find(responders.begin(), responders.end(), face(SpaTag::ScratchBBCreamedModel)),
               responders.end());

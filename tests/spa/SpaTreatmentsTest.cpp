@@ -156,8 +156,8 @@ TEST_F(SpaTreatments, CucumbersPutTheMasksOnDuringTheDragAndATapSlidesThemOff) {
     EXPECT_EQ(played("sfx/common/2.mp3"), 1) << "the second mask on";
 
     auto* leftLayer = dynamic_cast<Layer*>(left);
-    leftLayer->tapHandler(leftLayer);
-    leftLayer->tapHandler(leftLayer);  // ignored during the slide
+    leftLayer->touchHandlers().tap(leftLayer);
+    leftLayer->touchHandlers().tap(leftLayer);  // ignored during the slide
     advance(0.75);
     EXPECT_FALSE(left->isVisible());
     EXPECT_EQ(left->getPosition(), leftRest);
@@ -165,7 +165,7 @@ TEST_F(SpaTreatments, CucumbersPutTheMasksOnDuringTheDragAndATapSlidesThemOff) {
     EXPECT_EQ(spa().eyecount, 1);
     EXPECT_TRUE(modelChild(SpaTag::ClosedEye)->isVisible()) << "one mask still on";
     auto* rightLayer = dynamic_cast<Layer*>(right);
-    rightLayer->tapHandler(rightLayer);
+    rightLayer->touchHandlers().tap(rightLayer);
     advance(0.75);
     EXPECT_EQ(spa().eyecount, 0);
     EXPECT_TRUE(spa().canWinkEye);

@@ -180,11 +180,11 @@ TEST_F(ChildWardrobeTest, TheBedroomOpensWithItsSoundsScanAndTouchPause) {
     advance(0.65);
     EXPECT_DOUBLE_EQ(bench->contentOffset().x, 0) << "in by 1.0 s";
     advance(0.5);
-    EXPECT_TRUE(wardrobe()->onTouch.isReplaced()) << "no touch at 1.6 s";
+    EXPECT_TRUE(wardrobe()->touchesBlocked()) << "no touch at 1.6 s";
     tap(centreOf(bench->container->getChildByTag(1)));
     EXPECT_EQ(wardrobe()->workingCategory, 0);
     advance(0.15);
-    EXPECT_FALSE(wardrobe()->onTouch.isReplaced()) << "touches back at 1.7 s";
+    EXPECT_FALSE(wardrobe()->touchesBlocked()) << "touches back at 1.7 s";
     EXPECT_FALSE(native::AdsPopupManager::sharedManager()->bannerIsShowing());
     advance(0.3);
     EXPECT_TRUE(native::AdsPopupManager::sharedManager()->bannerIsShowing()) << "at 2 s";
@@ -564,7 +564,7 @@ TEST_F(ChildWardrobeTest, LeavingWithinHalfASecondOfAPickCompletesIt) {
     DressBench* bench = wardrobe()->bench();
     auto* next = dynamic_cast<Layer*>(bench->container->getChildByTag(10));
     ASSERT_NE(next, nullptr);
-    next->touchEndedHandler(next, 0, 0);
+    next->touchHandlers().ended(next, 0, 0);
     step(2);
     ASSERT_EQ(map_test::recorders().loadings.size(), 1u);
     EXPECT_EQ(map_test::recorders().loadings[0].adType, "TP");

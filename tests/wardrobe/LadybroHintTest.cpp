@@ -199,10 +199,10 @@ TEST_F(LadybroHintTest, TheExitStopsTheIdleTimerAndDropsTheOverlay) {
     openBro(3);
     // Kept alive past the scene, to read what its exit left.
     engine::RefPtr<WardrobeLayer> root(wardrobe());
-    EXPECT_TRUE(root->countSecondHandle);
-    EXPECT_EQ(root->countSecondInterval, 7);
+    EXPECT_TRUE(root->idleCountRuns());
+    EXPECT_EQ(root->countSecondInterval(), 7);
     leaveForEmptyScene();
-    EXPECT_FALSE(root->countSecondHandle);
+    EXPECT_FALSE(root->idleCountRuns());
     EXPECT_EQ(root->hint().overlay(), nullptr);
 }
 
@@ -211,7 +211,7 @@ TEST_F(LadybroHintTest, TheOtherWardrobesHaveNoHint) {
     open(1);
     EXPECT_EQ(wardrobe()->hint().overlay(), nullptr);
     EXPECT_EQ(wardrobe()->getChildByTag(kOverlayTag), nullptr);
-    EXPECT_FALSE(wardrobe()->countSecondHandle);
+    EXPECT_FALSE(wardrobe()->idleCountRuns());
 }
 
 }  // namespace

@@ -272,11 +272,11 @@ TEST_F(ManWardrobeTest, APlainBenchScansInFromItsFarEndUnderTheStarlight) {
     EXPECT_DOUBLE_EQ(bench->contentOffset().x, 0) << "in by 1.0 s";
     // No touch for 1.7 s.
     advance(0.6);
-    EXPECT_TRUE(wardrobe()->onTouch.isReplaced()) << "at 1.65 s";
+    EXPECT_TRUE(wardrobe()->touchesBlocked()) << "at 1.65 s";
     tap(centreOf(bench->container->getChildByTag(1)));
     EXPECT_EQ(wardrobe()->workingCategory, 0);
     advance(0.1);
-    EXPECT_FALSE(wardrobe()->onTouch.isReplaced()) << "at 1.75 s";
+    EXPECT_FALSE(wardrobe()->touchesBlocked()) << "at 1.75 s";
     EXPECT_EQ(count(effectsPlayed(), "sfx/dress/carriage.mp3"), 0);
 }
 

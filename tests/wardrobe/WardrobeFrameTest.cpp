@@ -172,11 +172,11 @@ TEST_F(WardrobeTest, TheCarriageDrivesInWithItsSoundsWheelsAndTouchPause) {
     EXPECT_LT(bench->contentOffset().x, start) << "the carriage drives in from 0.5 s";
     EXPECT_LT(wheel->getRotation(), 0);
     // No touch before 1.5 s: an icon tap changes nothing.
-    EXPECT_TRUE(wardrobe()->onTouch.isReplaced());
+    EXPECT_TRUE(wardrobe()->touchesBlocked());
     tap(centreOf(bench->container->getChildByTag(1)));
     EXPECT_EQ(wardrobe()->workingCategory, 0);
     advance(0.6);
-    EXPECT_FALSE(wardrobe()->onTouch.isReplaced()) << "touches back at 1.5 s";
+    EXPECT_FALSE(wardrobe()->touchesBlocked()) << "touches back at 1.5 s";
     EXPECT_FALSE(native::AdsPopupManager::sharedManager()->bannerIsShowing());
     advance(0.5);
     EXPECT_TRUE(native::AdsPopupManager::sharedManager()->bannerIsShowing()) << "at 2 s";

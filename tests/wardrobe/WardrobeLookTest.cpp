@@ -71,9 +71,9 @@ TEST_F(WardrobeTest, ASecondLookIsReadByTheSameFrame) {
     const auto played = effectsPlayed();
     EXPECT_EQ(std::count(played.begin(), played.end(), "sfx/dress/carriage.mp3"), 0);
     advance(1.35);
-    EXPECT_TRUE(wardrobe()->onTouch.isReplaced()) << "the pause is 1.7 s here";
+    EXPECT_TRUE(wardrobe()->touchesBlocked()) << "the pause is 1.7 s here";
     advance(0.1);
-    EXPECT_FALSE(wardrobe()->onTouch.isReplaced());
+    EXPECT_FALSE(wardrobe()->touchesBlocked());
     EXPECT_DOUBLE_EQ(bench->contentOffset().x, 0) << "in 0.5 s from 0.5 s";
 
     advance(0.5);

@@ -20,8 +20,8 @@ TEST_F(WardrobeTest, TheNextButtonParksThePartnerAndGoesToTheShowWithAnAd) {
     auto* next = dynamic_cast<Layer*>(bench->container->getChildByTag(9));
     ASSERT_NE(next, nullptr);
     G::characterId = 2;
-    next->touchEndedHandler(next, 0, 0);
-    next->touchEndedHandler(next, 0, 0);
+    next->touchHandlers().ended(next, 0, 0);
+    next->touchHandlers().ended(next, 0, 0);
     step(2);
     ASSERT_EQ(map_test::recorders().loadings.size(), 1u) << "one scene change";
     EXPECT_EQ(map_test::recorders().loadings[0].adType, "TP");

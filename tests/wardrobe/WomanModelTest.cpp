@@ -89,7 +89,7 @@ TEST_F(WardrobeTest, TheModelsChildrenStandInTheirDrawingOrder) {
     const std::vector<int> laidOut{33, 1111, 11, 12, 13, 14, 15, 16, 17, 18, 1212, 1313};
     EXPECT_EQ(order, laidOut);
     for (engine::Node* node : partner->getChildren())
-        EXPECT_FALSE(dynamic_cast<Layer*>(node)->isTouchEnabled) << node->getTag();
+        EXPECT_FALSE(dynamic_cast<Layer*>(node)->isTouchEnabled()) << node->getTag();
     // The long dress stands one point right of its record, every other at its record.
     const data::Table& layers = database::images["dresswoman"]["clothes_layer"];
     EXPECT_DOUBLE_EQ(cornerOf(child(kLongTag)).x, layers["long_dress"][1].number("x") + 1);

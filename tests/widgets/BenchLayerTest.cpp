@@ -40,8 +40,8 @@ TEST_F(BenchLayerTest, AddToolDefaultsAndGivenValues) {
     EXPECT_EQ(plain->getRotation(), 0);
     EXPECT_EQ(plain->getLocalZOrder(), 1);
     EXPECT_EQ(plain->getTag(), 7);
-    EXPECT_TRUE(plain->isTouchEnabled);
-    EXPECT_EQ(plain->touchDispatcher.get(), bench->container.get());
+    EXPECT_TRUE(plain->isTouchEnabled());
+    EXPECT_EQ(plain->touchDispatcher(), bench->container.get());
 
     ToolLayer* given = makeTool(80, 120);
     bench->addTool(given, 8, 2, 300, 20, 4, {}, {}, {}, 5, 15);

@@ -134,7 +134,7 @@ TEST_F(ScratchLayerTest, TouchPaintsOneStampPerEvent) {
 TEST_F(ScratchLayerTest, TouchHandlersOfLayerStillRun) {
     ScratchLayer* layer = makeScratch(true);
     int ended = 0;
-    layer->touchEndedHandler = [&](Layer*, double, double) { ++ended; };
+    layer->setTouchEndedHandler([&](Layer*, double, double) { ++ended; });
     down(100, 100);
     EXPECT_TRUE(layer->scratchBegan);
     EXPECT_EQ(layer->scratchPoint, engine::Vec2(20, 20));

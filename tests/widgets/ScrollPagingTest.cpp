@@ -139,7 +139,7 @@ TEST_F(ScrollPagingTest, BenchThatMayNotScrollNeverMovesNorSnapsButStillClicks) 
     BenchLayer* bench = makeBench(6, false);
     ToolLayer* item = makeTool(80, 120, {.canPickUp = false});
     int clicks = 0;
-    item->tapHandler = [&](Layer*) { ++clicks; };
+    item->setTapHandler([&](Layer*) { ++clicks; });
     bench->addTool(item, 7, 1, 300, 20);
 
     drag(500, 100, 100, 100);
@@ -168,10 +168,10 @@ TEST_F(ScrollPagingTest, EmptySpaceTouchIsOwnedByTheScrollLayer) {
     // A responder of lower priority under the bench does not get the touch.
     Layer* below = addResponder(root, engine::Rect(0, 0, 640, 200), -5, "below");
     bool belowTouched = false;
-    below->touchBeganHandler = [&](Layer*, double, double) {
+    below->setTouchBeganHandler([&](Layer*, double, double) {
         belowTouched = true;
         return true;
-    };
+    });
     makeBench();
     down(600, 150);
     up(600, 150);

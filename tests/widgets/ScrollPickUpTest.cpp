@@ -11,11 +11,12 @@ struct ToolLog {
 };
 
 void record(Layer* tool, ToolLog& log) {
-    tool->touchBeganHandler = [&log](Layer*, double x, double y) {
+    tool->setTouchBeganHandler([&log](Layer*, double x, double y) {
         log.began.emplace_back(x, y);
         return true;
-    };
-    tool->touchEndedHandler = [&log](Layer*, double x, double y) { log.ended.emplace_back(x, y); };
+    });
+    tool->setTouchEndedHandler(
+        [&log](Layer*, double x, double y) { log.ended.emplace_back(x, y); });
 }
 
 }  // namespace

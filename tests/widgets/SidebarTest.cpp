@@ -298,13 +298,13 @@ TEST_F(SidebarTest, AddItemMakesAPictureItemAndAttributesComeLast) {
     sidebar->addItem(
         "item.png", 3, [&](Layer*, double, double) { ++called; },
         [](Layer* item) {
-            item->name = "custom";
-            item->touchEndedHandler = nullptr;  // replaces the sidebar's own
+            item->setName("custom");
+            item->setTouchEndedHandler(nullptr);  // replaces the sidebar's own
         });
     auto* item = dynamic_cast<SpriteLayer*>(sidebar->container->getChildByTag(3));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getContentSize(), engine::Size(100, 60));
-    EXPECT_EQ(item->name, "custom");
+    EXPECT_EQ(item->name(), "custom");
     tap(92, 265);
     EXPECT_EQ(called, 0);
 }

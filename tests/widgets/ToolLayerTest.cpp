@@ -226,5 +226,5 @@ TEST_F(ToolLayerTest, LayoutEntryOfClassToolLayerTakesNoPicture) {
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->getSprite(), nullptr);
     EXPECT_FALSE(tool->hasState("normal"));
-    EXPECT_TRUE(tool->isTouchEnabled);
+    EXPECT_TRUE(tool->isTouchEnabled());
 }

@@ -270,7 +270,8 @@ void DressLayer::classOnEnter() {
     wardrobe::setStrangleParticle(background());
     wireHandlers();
     driveIn();
-    blockTouches();
+    // Nothing, the menu included, answers a touch while the carriage drives in.
+    blockTouchesFor(look_.touchesOffFor);
     const std::string carriage = w.carriage;
     scheduleOnce([carriage] { sound::playEffect(carriage); }, look_.carriageSoundAt);
 }
@@ -334,11 +335,6 @@ void DressLayer::driveIn() {
                  look_.driveInDelay);
     if (engine::Node* w = wheels())
         if (engine::Node* next = w->getChildByTag(look_.wheelNextTag)) next->setVisible(false);
-}
-
-void DressLayer::blockTouches() {
-    // Nothing, the menu included, answers a touch while the carriage drives in.
-    wardrobe_pieces::blockTouches(this, look_.touchesOffFor);
 }
 
 // --- the carriage and the sidebar ------------------------------------------------------------

@@ -119,7 +119,6 @@ class DressLayer : public Layer {
     void wireHandlers();
     void wearCarriedPicks();
     void driveIn();
-    void blockTouches();
     void leaving();
     void slideWhenStill();
 

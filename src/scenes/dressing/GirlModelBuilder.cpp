@@ -126,7 +126,7 @@ void startBlink(engine::Node* model) {
     engine::Action* blink = eyes->runAction(engine::RepeatForever::create(
         engine::Sequence::createWith(engine::Show::create(), engine::DelayTime::create(0.5),
                                      engine::Hide::create(), engine::DelayTime::create(4.0))));
-    eyes->properties.set(kWinkingAction, engine::WeakRef<engine::Action>(blink));
+    eyes->properties().set(kWinkingAction, engine::WeakRef<engine::Action>(blink));
 }
 
 const bool registered = shell::registerModule(kModule, [] {

@@ -60,8 +60,8 @@ void ShowLayer::placePartner() {
     partner->setVisible(look_.placeholderShown);
     if (!look_.placeholderBuilder && look_.placeholderPartnerPicture.empty()) {
         // It draws nothing: no pixel of it is ever hit.
-        partner->touchThroughTransparentStrict = false;
-        partner->touchThroughTransparent = true;
+        partner->setTouchThroughTransparentStrict(false);
+        partner->setTouchThroughTransparent(true);
     }
 }
 
@@ -78,19 +78,19 @@ SpriteLayer* ShowLayer::makePlaceholder() {
 }
 
 void ShowLayer::setUpFigure(SpriteLayer* figure, const FigurePlace& place, int z, int tag) {
-    figure->touchThroughTransparentStrict = true;
+    figure->setTouchThroughTransparentStrict(true);
     // A fresh scale also undoes a turn left from an earlier visit.
     figure->setScale(place.scale.pick());
     figure->setPosition(place.position.pick());
     figure->moveOnTouch = true;
     figure->inside = look_.bandDrag;
     // A carried figure's handler from its last scene is replaced either way.
-    figure->touchBeganHandler = nullptr;
+    figure->setTouchBeganHandler(nullptr);
     if (look_.mirroring || look_.raiseTouched) {
         const engine::WeakRef<ShowLayer> self(this);
-        figure->touchBeganHandler = [self](Layer* sender, double, double) {
+        figure->setTouchBeganHandler([self](Layer* sender, double, double) {
             if (self) self->onFigureTouched(dynamic_cast<SpriteLayer*>(sender));
-        };
+        });
     }
     stage_->addChild(figure, z, tag);
     stage_->addToTouchResponders(figure);

@@ -110,11 +110,11 @@ void ShowParticleMenu::onMenu() {
             b->scheduleOnce(
                 [self, ref, slide] {
                     auto menu = self.lock();
-                    if (menu && ref && menu->slides_ == slide) ref->isTouchEnabled = true;
+                    if (menu && ref && menu->slides_ == slide) ref->setTouchEnabled(true);
                 },
                 seconds);
         } else {
-            b->isTouchEnabled = false;
+            b->setTouchEnabled(false);
             b->runAction(
                 engine::EaseOut(engine::MoveBy::create(seconds, {-by.x, 0}), look_.closeEaseRate));
             b->scheduleOnce(

@@ -68,7 +68,7 @@ void ShowLayer::build() {
     showSecondState_ = false;
 
     Layer* stage = Layer::create();
-    stage->touchThroughTransparent = true;
+    stage->setTouchThroughTransparent(true);
     stage_ = stage;
     effects_ = std::make_unique<ShowStage>(look_.stage, stage);
     ButtonLayer::classSettings().defaultTouchSound = look_.pressSound;
@@ -200,7 +200,7 @@ void ShowLayer::classOnEnter() {
             showPartner->setSprite(menuPicture(look_.partnerBackKey));
         if (ButtonLayer* dress = button(look_.dressPartnerTag)) {
             dress->setVisible(true);
-            dress->isTouchEnabled = true;
+            dress->setTouchEnabled(true);
             dress->setPositionY(dress->getPositionY() + look_.dressPartnerEntryRise);
         }
         if (SpriteLayer* p = partner()) p->setVisible(true);
@@ -252,14 +252,14 @@ void ShowLayer::onShowPartner() {
         dress->runAction(engine::MoveBy::create(seconds, {0, look_.dressPartnerRise}));
         showPartner->scheduleOnce(
             [dressRef, current] {
-                if (dressRef && current()) dressRef->isTouchEnabled = true;
+                if (dressRef && current()) dressRef->setTouchEnabled(true);
             },
             seconds);
         if (SpriteLayer* p = partner()) p->setVisible(true);
     } else {
         showPartner->setSprite(menuPicture(look_.partnerAddKey));
         showSecondState_ = false;
-        dress->isTouchEnabled = false;
+        dress->setTouchEnabled(false);
         dress->runAction(engine::MoveBy::create(seconds, {0, -look_.dressPartnerRise}));
         showPartner->scheduleOnce(
             [dressRef, current] {

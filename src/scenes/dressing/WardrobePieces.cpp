@@ -51,11 +51,6 @@ void hopForever(engine::Node* next) {
     next->runAction(engine::RepeatForever::create(engine::JumpBy::create(1, {0, 0}, hop, 1)));
 }
 
-void blockTouches(Layer* root, double seconds) {
-    root->onTouch = [](engine::TouchPhase, double, double) { return false; };
-    root->scheduleOnce([root] { root->onTouch.restore(); }, seconds);
-}
-
 void restartAt(engine::ParticleSystem* system, const engine::Vec2& at) {
     if (!system) return;
     system->setPosition(at);

@@ -41,9 +41,6 @@ void turnWheels(engine::Node* strip, int count, double seconds, double turn);
 // The next button jumps in place forever, one jump a second, half its height high.
 void hopForever(engine::Node* next);
 
-// The root answers no touch, the menu included, for seconds.
-void blockTouches(Layer* root, double seconds);
-
 // The reset's yes/cancel question (the kit's, shared with the other stations).
 using station_reset::askReset;
 

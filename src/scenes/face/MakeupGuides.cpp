@@ -301,7 +301,7 @@ void touchIntervalCallBack(MakeupStation* s) {
     auto picked = std::make_shared<bool>(false);
     engine::Action* watch =
         tool->runAction(engine::PerFrame::create([weakTool, handle, picked](double) {
-            if (!weakTool || !weakTool->isTouched || *picked) return;
+            if (!weakTool || !weakTool->isTouched() || *picked) return;
             *picked = true;
             weakTool->stopAction(handle.get());
         }));

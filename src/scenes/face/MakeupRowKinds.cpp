@@ -97,7 +97,7 @@ void setPictureOnTouch(ToolLayer* tool, MakeupStation* s, int layerTag,
 }
 
 int defaultTagOf(Layer* source) {
-    return source ? source->properties.getOr<int>(kDefaultTag, 1) : 1;
+    return source ? source->properties().getOr<int>(kDefaultTag, 1) : 1;
 }
 
 // The face part's sound, on the first touch of any of its tools for the face's life.
@@ -108,10 +108,10 @@ void setPlaySound(ToolLayer* tool, MakeupStation* s, const std::string& sound, i
         if (!station || !station->makeup) return;
         engine::Node* part = station->makeup->getChildByTag(layerTag);
         auto* layer = dynamic_cast<Layer*>(part);
-        if (!layer || layer->properties.getOr<bool>(kTouchSoundOnce, false)) return;
+        if (!layer || layer->properties().getOr<bool>(kTouchSoundOnce, false)) return;
         sound::stopAllEffects();
         sound::playEffect(sound);
-        layer->properties.set<bool>(kTouchSoundOnce, true);
+        layer->properties().set<bool>(kTouchSoundOnce, true);
     });
 }
 
@@ -120,8 +120,8 @@ void setPlaySound(ToolLayer* tool, MakeupStation* s, const std::string& sound, i
 void setModelScale(ToolLayer* tool, MakeupStation* s, double scale) {
     Station station(s);
     tool->addTouchMovedAction([station, scale](ToolLayer* t, double, double) {
-        if (!station || t->properties.getOr<bool>(kPlayScaleOnce, false)) return;
-        t->properties.set<bool>(kPlayScaleOnce, true);
+        if (!station || t->properties().getOr<bool>(kPlayScaleOnce, false)) return;
+        t->properties().set<bool>(kPlayScaleOnce, true);
         station->toggleSidebar(false);
         Layer* bg = station->background;
         if (bg->getScale() < 1.01)
@@ -131,7 +131,7 @@ void setModelScale(ToolLayer* tool, MakeupStation* s, double scale) {
                                        engine::Vec2(0, -G::canvasSize.height * (scale - 1) / 2))));
     });
     tool->addTouchEndedAction([station, scale](ToolLayer* t, double, double) {
-        t->properties.set<bool>(kPlayScaleOnce, false);
+        t->properties().set<bool>(kPlayScaleOnce, false);
         t->scheduleOnce(
             [station, scale] {
                 if (!station) return;
@@ -201,7 +201,7 @@ void pictureTapped(MakeupStation* s, const ToolRow& row, const std::string& bigF
         std::vector<engine::WeakRef<Layer>> boxes;
         for (int position : {1, 2})
             if (Layer* box = s->bench->getTool(9, position)) {
-                box->isTouchEnabled = false;
+                box->setTouchEnabled(false);
                 boxes.emplace_back(box);
             }
         // Noted as landing, so that leaving before it lands keeps it and a reset
@@ -212,7 +212,7 @@ void pictureTapped(MakeupStation* s, const ToolRow& row, const std::string& bigF
             [station, show, boxes, tag, n] {
                 if (station && station->landPick(tag, n)) show();
                 for (const auto& box : boxes)
-                    if (box) box->isTouchEnabled = true;
+                    if (box) box->setTouchEnabled(true);
             },
             kPickSettle);
     } else {
@@ -278,13 +278,13 @@ struct SourceLook {
 };
 
 void configSidebarForScratch(MakeupStation* s, ToolLayer* source, const SourceLook& look) {
-    source->properties.set<int>(kDefaultTag, 1);
+    source->properties().set<int>(kDefaultTag, 1);
     Station station(s);
     auto tapped = [station, look](ToolLayer* src, Layer* item) {
         if (!station || !src) return;
         const int c = item->getTag();
         touchToolJump(station.get(), src->getTag());
-        src->properties.set<int>(kDefaultTag, c);
+        src->properties().set<int>(kDefaultTag, c);
         makeup_layer::setScratchImage(scratchOf(station.get(), look.layerTag), false,
                                       look.picture(c), false);
         station->selectedItem = item;
@@ -305,7 +305,7 @@ void configSidebarForScratch(MakeupStation* s, ToolLayer* source, const SourceLo
                 {}, false);
         }
         if (!station->selectedItem) {
-            src->properties.set<int>(kDefaultTag, 1);
+            src->properties().set<int>(kDefaultTag, 1);
             makeup_layer::setScratchImage(scratchOf(station.get(), look.layerTag), false,
                                           look.picture(1), false);
         }
@@ -380,7 +380,7 @@ void wirePainters(MakeupStation* s, const ToolRow& row) {
                         s, source,
                         {row.layerTag, iconPattern(spec.iconFormat), 1, spec.lastColour,
                          [row, shape](int c) { return paintPicture(row, shape, c); }});
-                    if (!single) source->touchThroughTransparentStrict = true;
+                    if (!single) source->setTouchThroughTransparentStrict(true);
                     if (single) setPlaySound(source, s, row.sound, row.layerTag);
                 }
                 engine::WeakRef<ToolLayer> from(source);

@@ -80,7 +80,7 @@ void MakeupStation::build(engine::Node* carried) {
     const data::ImageRecord bar = data::recordOf(makeupImages()["bar"]);
     addChild(pictureAtCorner(bar.image, bar.x, bar.y), 1, kTagBar);
 
-    background->touchThroughTransparent = true;
+    background->setTouchThroughTransparent(true);
     addChild(background, kBackgroundZ);
     addChild(bench, kBenchZ);
     addChild(sidebar, kSidebarZ);
@@ -202,7 +202,7 @@ void MakeupStation::classOnEnter() {
     }
 
     for (int page = 2; page <= 7; ++page)
-        if (Layer* pad = bench->getTool(page, 2)) pad->isTouchEnabled = false;
+        if (Layer* pad = bench->getTool(page, 2)) pad->setTouchEnabled(false);
     configAllTools(this);
     toggleSidebar(false, true);
     startBench();
@@ -224,8 +224,7 @@ void MakeupStation::startBench() {
 }
 
 void MakeupStation::blockTouchesAtEntry() {
-    onTouch = [](engine::TouchPhase, double, double) { return false; };
-    scheduleOnce([this] { onTouch.restore(); }, kTouchBlock);
+    blockTouchesFor(kTouchBlock);
 }
 
 void MakeupStation::classOnExit() {
@@ -239,7 +238,7 @@ void MakeupStation::classOnExit() {
 
 void MakeupStation::pageTurned(int page) {
     for (int p = 1; p <= 8; ++p)
-        if (Layer* pad = bench->getTool(p, 2)) pad->isTouchEnabled = p == page;
+        if (Layer* pad = bench->getTool(p, 2)) pad->setTouchEnabled(p == page);
     toggleSidebar(false);
     freeUnusedTextures();
 }

@@ -126,8 +126,7 @@ void NailStation::addDiamond(Layer* zone, int n, int64_t toolPriority) {
     diamond->moveOnTouch = true;
     diamond->moveOnTouchAutoCenter = false;
     diamond->restoreOnTouchEnded = false;
-    diamond->touchHitScaleX = 2.0;
-    diamond->touchHitScaleY = 2.0;
+    diamond->setTouchHitScale(2.0, 2.0);
     diamond->moveBounds = diamondBounds(zone);
     const engine::Size& size = zone->getContentSize();
     engine::Random& random = engine::Random::instance();
@@ -141,17 +140,17 @@ void NailStation::addDiamond(Layer* zone, int n, int64_t toolPriority) {
     diamond->setTouchPriority(toolPriority + 1);
 
     engine::WeakRef<NailStation> self(this);
-    diamond->touchBeganHandler = [self](Layer* d, double, double) {
+    diamond->setTouchBeganHandler([self](Layer* d, double, double) {
         if (!self) return;
         d->setLocalZOrder(lastDiamondNum + 1);
         self->toggleSidebar(true);
-    };
-    diamond->touchMovedHandler = [self](Layer*, double, double) {
+    });
+    diamond->setTouchMovedHandler([self](Layer*, double, double) {
         if (self) self->toggleSidebar(false);
-    };
-    diamond->touchEndedHandler = [self](Layer*, double, double) {
+    });
+    diamond->setTouchEndedHandler([self](Layer*, double, double) {
         if (self) self->toggleSidebar(true);
-    };
+    });
 }
 
 void NailStation::configFaceDecoration(ToolLayer* tool, int childTag, const std::string& iconFormat,
@@ -205,13 +204,13 @@ void NailStation::configSidebarForWholePaster(ToolLayer* tool, const std::string
     tool->addTouchBeganAction([=](ToolLayer* t, double, double) {
         if (!self) return;
         // One touch asks the sidebar in, the next asks it out, whatever happened between.
-        bool* touched = t->properties.get<bool>(kAreTouched);
+        bool* touched = t->properties().get<bool>(kAreTouched);
         if (touched && *touched) {
             *touched = false;
             self->toggleSidebar(false);
             return;
         }
-        t->properties.set<bool>(kAreTouched, true);
+        t->properties().set<bool>(kAreTouched, true);
         self->toggleSidebar(true);
         self->offerItems(t, iconFormat, first, last, pick, removeItem);
     });

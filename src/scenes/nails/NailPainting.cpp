@@ -32,12 +32,12 @@ int bottleOf(Finish finish) {
 }
 
 bool touchHere(ToolLayer* bottle) {
-    const bool* set = bottle ? bottle->properties.get<bool>(kTouchHere) : nullptr;
+    const bool* set = bottle ? bottle->properties().get<bool>(kTouchHere) : nullptr;
     return set && *set;
 }
 
 void setTouchHere(ToolLayer* bottle, bool value) {
-    if (bottle) bottle->properties.set<bool>(kTouchHere, value);
+    if (bottle) bottle->properties().set<bool>(kTouchHere, value);
 }
 
 void clearChains(ToolLayer* tool) {
@@ -68,7 +68,7 @@ void NailStation::buildNails() {
             SpriteLayer* layer = SpriteLayer::create();
             layer->setAnchorPoint(engine::Vec2(0, 0));
             layer->setPosition(0, 0);
-            layer->touchThroughTransparent = true;
+            layer->setTouchThroughTransparent(true);
             layer->setVisible(false);
             model->addChild(layer, kNailZ);
             model->addToTouchResponders(layer);

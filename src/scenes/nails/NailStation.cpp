@@ -88,7 +88,7 @@ void NailStation::build() {
 
 void NailStation::buildBackground() {
     background = Layer::create();
-    background->touchThroughTransparent = true;
+    background->setTouchThroughTransparent(true);
     const std::string picture =
         G::iOSValue(std::string("backgrounds/hi4.png"), std::string("backgrounds/hi5.png"),
                     std::string("backgrounds/hipad.png"));
@@ -104,7 +104,7 @@ void NailStation::buildBackground() {
 
 void NailStation::buildModel() {
     model = SpriteLayer::create();
-    model->touchThroughTransparent = true;
+    model->setTouchThroughTransparent(true);
     model->setPosition(G::canvasOrigin.x + G::canvasSize.width / 2,
                        G::canvasOrigin.y + G::canvasSize.height / 2);
     background->addChild(model, kModelZ);
@@ -137,9 +137,9 @@ void NailStation::buildHand() {
         zone->setTouchPriority(1);
         // The finger opens as the touch begins, not at its release.
         const int fingerTag = f.tag;
-        zone->touchBeganHandler = [self, fingerTag](Layer*, double, double) {
+        zone->setTouchBeganHandler([self, fingerTag](Layer*, double, double) {
             if (self) self->openFinger(fingerTag);
-        };
+        });
     }
 }
 
@@ -262,8 +262,7 @@ void NailStation::classOnEnter() {
 }
 
 void NailStation::blockTouchesAtEntry() {
-    onTouch = [](engine::TouchPhase, double, double) { return false; };
-    scheduleOnce([this] { onTouch.restore(); }, kTouchBlock);
+    blockTouchesFor(kTouchBlock);
 }
 
 void NailStation::classOnExit() {

@@ -396,7 +396,7 @@ void CharacterChoiceLayer::endHeldPress(double x, double y) {
     // end it once the began has been answered, so that the control is released.
     scheduleOnce(
         [this, x, y] {
-            if (touchHasBegan) onTouch(engine::TouchPhase::Cancelled, x, y);
+            if (touchHasBegan()) onTouch(engine::TouchPhase::Cancelled, x, y);
         },
         0);
 }

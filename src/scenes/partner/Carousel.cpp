@@ -166,15 +166,15 @@ void CarouselLayer::brandScale() {
 
 // --- touches ---------------------------------------------------------------------------------
 
-bool CarouselLayer::classOnTouchBegan(double x, double y) {
+bool CarouselLayer::onTouchBegan(double x, double y) {
     touchX_ = x;
     // Only while nothing at all runs on the root: no turn, no pending call, no confirm.
     maySwipe_ = look_.swipe && getNumberOfRunningActions() == 0;
-    return Layer::classOnTouchBegan(x, y);
+    return Layer::onTouchBegan(x, y);
 }
 
-void CarouselLayer::classOnTouchMoved(double x, double y) {
-    Layer::classOnTouchMoved(x, y);
+void CarouselLayer::onTouchMoved(double x, double y) {
+    Layer::onTouchMoved(x, y);
     if (!maySwipe_ || x == touchX_) return;
     maySwipe_ = false;
     startTurn(x > touchX_ ? Turn::BringLeft : Turn::BringRight);

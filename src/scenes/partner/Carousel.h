@@ -140,8 +140,8 @@ class CarouselLayer : public Layer {
 
     void classOnEnter() override;
     void classOnExit() override;
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchMoved(double x, double y) override;
+    bool onTouchBegan(double x, double y) override;
+    void onTouchMoved(double x, double y) override;
 
   private:
     explicit CarouselLayer(const CarouselLook& look) : look_(look) {}

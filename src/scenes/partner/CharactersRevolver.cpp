@@ -147,7 +147,7 @@ CharactersRevolver* CharactersRevolver::create(CharacterClick onCharacterClick) 
 
 void CharactersRevolver::build() {
     setSprite(constants().background);
-    isTouchEnabled = true;
+    setTouchEnabled(true);
     addMapButton();
     addCharacters();
     addChild(createParticle(), kParticleZ);
@@ -183,8 +183,8 @@ void CharactersRevolver::addCharacters() {
     double angle = 0;
     for (const CharacterRecord& record : moduleState().characters) {
         SpriteLayer* layer = SpriteLayer::create(record.image);
-        layer->touchThroughTransparentStrict = true;
-        layer->isTouchEnabled = true;  // hit-tested on release, never a responder
+        layer->setTouchThroughTransparentStrict(true);
+        layer->setTouchEnabled(true);  // hit-tested on release, never a responder
         if (engine::Sprite* plate = engine::Sprite::create(record.name)) {
             plate->setPosition(layer->getContentSize().width / 2 + kNamePlateDx, kNamePlateY);
             plate->setOpacity(0);
@@ -229,12 +229,12 @@ void CharactersRevolver::hideName(Character& character) {
 
 // --- dragging and releasing ------------------------------------------------------------------
 
-bool CharactersRevolver::classOnTouchBegan(double x, double y) {
+bool CharactersRevolver::onTouchBegan(double x, double y) {
     touchStartLocal_ = touchLastLocal_ = convertToNodeSpace({x, y});
     return true;
 }
 
-void CharactersRevolver::classOnTouchMoved(double x, double y) {
+void CharactersRevolver::onTouchMoved(double x, double y) {
     const engine::Vec2 local = convertToNodeSpace({x, y});
     dragStep(local.x - touchLastLocal_.x, local.x - touchStartLocal_.x);
     touchLastLocal_ = local;
@@ -264,7 +264,7 @@ std::pair<const CharactersRevolver::Character*, double> CharactersRevolver::find
     return {nearest, best};
 }
 
-void CharactersRevolver::classOnTouchEnded(double x, double y) {
+void CharactersRevolver::onTouchEnded(double x, double y) {
     auto [found, distance] = findCenteredCharacter();
     if (!found) return;
     Character& centred = const_cast<Character&>(*found);
@@ -282,7 +282,7 @@ void CharactersRevolver::classOnTouchEnded(double x, double y) {
 
     double offset = angleToSwipe(distance);
     if (centred.revolvingAngle > 0 && centred.revolvingAngle < 90) offset = -offset;
-    isTouchEnabled = false;
+    setTouchEnabled(false);
     startTurn(constants().autoCenterAnimationDuration, offset, false);
 }
 
@@ -294,7 +294,7 @@ void CharactersRevolver::choose(Character& character) {
     layer->runAction(navigation::after(
         kChosenDimSeconds, [layer] { native::Utils::sharedUtils()->setColorDim(layer, false); }));
     sound::playEffect(kChosenSound);
-    isTouchEnabled = false;
+    setTouchEnabled(false);
     const int partner = character.tag;
     const CharacterClick callback = onCharacterClick_;
     layer->runAction(
@@ -307,7 +307,7 @@ void CharactersRevolver::choose(Character& character) {
 // --- turns -----------------------------------------------------------------------------------
 
 void CharactersRevolver::revolveWithAngle(double duration, double angle) {
-    isTouchEnabled = false;
+    setTouchEnabled(false);
     startTurn(duration, angleToSwipe(angle), true);
     // The turn is counted in frames of a share each, which add up only nearly to the
     // whole: it ends on the angles worked out now.
@@ -361,7 +361,7 @@ void CharactersRevolver::endTurn() {
             place(character);
         }
     }
-    if (!chosen_) isTouchEnabled = true;
+    if (!chosen_) setTouchEnabled(true);
     doingAutoCenter_ = false;
     framesToGo_.reset();
     auto [found, distance] = findCenteredCharacter();

@@ -113,9 +113,9 @@ class CharactersRevolver : public SpriteLayer {
     bool chosen() const { return chosen_; }
     bool tickRegistered() const { return scheduleTickHandle_.has_value(); }
 
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchMoved(double x, double y) override;
-    void classOnTouchEnded(double x, double y) override;
+    bool onTouchBegan(double x, double y) override;
+    void onTouchMoved(double x, double y) override;
+    void onTouchEnded(double x, double y) override;
     void classOnEnter() override;
     void classOnExit() override;
 

@@ -60,9 +60,9 @@ void WardrobeHint::build(WardrobeLayer& root, const IdleHint& look) {
     // The overlay is a responder only while a hint shows: the touch that reaches it ends
     // the hint and nothing else.
     engine::WeakRef<WardrobeLayer> self(&root);
-    overlay->touchEndedHandler = [self](Layer*, double, double) {
+    overlay->setTouchEndedHandler([self](Layer*, double, double) {
         if (WardrobeLayer* w = self.get()) w->hint().hide(*w);
-    };
+    });
 }
 
 const HintTarget& WardrobeHint::target(const WardrobeLayer& root) const {
@@ -88,7 +88,7 @@ bool WardrobeHint::showing() const {
 
 void WardrobeHint::start(WardrobeLayer& root) {
     if (!look_) return;
-    root.countSecondInterval = look_->idleSeconds;
+    root.setCountSecondInterval(look_->idleSeconds);
     engine::WeakRef<WardrobeLayer> self(&root);
     root.touchIntervalCreate([self] {
         if (WardrobeLayer* w = self.get()) w->hint().touchIntervalCallBack(*w);

@@ -395,7 +395,8 @@ void WardrobeLayer::classOnEnter() {
         const std::string carriage = l.carriageSound;
         scheduleOnce([carriage] { sound::playEffect(carriage); }, l.carriageSoundAt);
     }
-    blockTouches();
+    // Nothing, the menu included, answers a touch while the bench drives in.
+    blockTouchesFor(l.touchesOffFor);
 }
 
 void WardrobeLayer::wireHandlers() {
@@ -439,11 +440,6 @@ void WardrobeLayer::driveIn() {
         strip.turnDelay);
     if (engine::Node* w = wheels())
         if (engine::Node* next = w->getChildByTag(strip.nextTag)) next->setVisible(false);
-}
-
-void WardrobeLayer::blockTouches() {
-    // Nothing, the menu included, answers a touch while the bench drives in.
-    wardrobe_pieces::blockTouches(this, look().touchesOffFor);
 }
 
 // --- the bench and the sidebar ---------------------------------------------------------------

@@ -156,7 +156,6 @@ class WardrobeLayer : public Layer {
     void setStrangleParticle();
     void wireHandlers();
     void driveIn();
-    void blockTouches();
     void land(int bench, int itemId, const LandingStep& rules, bool leavingNow);
     std::function<void()> sparkleFor(int bench, int itemId, SpriteLayer* garment);
 

@@ -34,46 +34,6 @@ engine::Rect eyeRect(const engine::Node* mask, bool left) {
             size.height};
 }
 
-// Paints the layer's picture in under the finger, one stroke from touch began to touch
-// ended; the follower gets the same stroke.
-void configScratch(ScratchLayer* scratch, ScratchLayer* sublayer,
-                   std::function<void(double)> percentageCallback, engine::Sprite* brush) {
-    struct Stroke {
-        std::unique_ptr<native::Scribble> painter;
-    };
-    auto stroke = std::make_shared<Stroke>();
-    engine::WeakRef<ScratchLayer> weak(scratch);
-    engine::WeakRef<ScratchLayer> follower(sublayer);
-    engine::RefPtr<engine::Sprite> keptBrush(brush);
-    scratch->onTouchBegan = [weak, follower, stroke, keptBrush](double x, double y) {
-        ScratchLayer* self = weak.get();
-        if (!self) return false;
-        if (!stroke->painter) stroke->painter = std::make_unique<native::Scribble>(keptBrush.get());
-        if (ScratchLayer* f = follower.get()) f->onTouchBegan(x, y);
-        return self->Layer::classOnTouchBegan(x, y);
-    };
-    scratch->onTouchMoved = [weak, follower, stroke](double x, double y) {
-        ScratchLayer* self = weak.get();
-        if (!self) return;
-        if (stroke->painter && self->scratchSprite && self->renderTexture) {
-            engine::Sprite* b = stroke->painter->getBrush();
-            stroke->painter->setBrushType(native::eScribbleBrushTypeBrush, false);
-            stroke->painter->paint(self->scratchSprite.get(), self->renderTexture.get(), {x, y});
-            if (b) b->setOpacity(255);
-        }
-        if (ScratchLayer* f = follower.get()) f->onTouchMoved(x, y);
-        self->Layer::classOnTouchMoved(x, y);
-    };
-    scratch->onTouchEnded = [weak, follower, stroke, percentageCallback](double x, double y) {
-        ScratchLayer* self = weak.get();
-        if (!self) return;
-        stroke->painter.reset();
-        if (percentageCallback) percentageCallback(self->getPercentageTransparent());
-        if (ScratchLayer* f = follower.get()) f->onTouchEnded(x, y);
-        self->Layer::classOnTouchEnded(x, y);
-    };
-}
-
 // Once: down a little, round a square and a hop, 5.1 s in all.
 engine::Action* fingerMove(engine::Node* finger) {
     return finger->runAction(engine::Sequence::createWith(
@@ -117,7 +77,7 @@ bool SpaStation::maskHit(ToolLayer* cucumber, int maskTag, const engine::Rect& r
     state.cucumber = cucumber;
     state.rest = mask->getPosition();
     std::weak_ptr<SpaStation> weak = weak_from_this();
-    mask->tapHandler = [weak, maskTag](Layer* tapped) {
+    mask->setTapHandler([weak, maskTag](Layer* tapped) {
         auto s = weak.lock();
         if (!s || !tapped->isVisible()) return;
         EyeMaskState& st = maskTag == EyeMaskLeft ? s->leftMask : s->rightMask;
@@ -130,7 +90,7 @@ bool SpaStation::maskHit(ToolLayer* cucumber, int maskTag, const engine::Rect& r
             engine::CallFunc::create([again, maskTag] {
                 if (auto s2 = again.lock()) s2->liftEyeMask(maskTag);
             })));
-    };
+    });
     return true;
 }
 
@@ -193,7 +153,7 @@ void SpaStation::stopFingerGuide(engine::Vec2 guideShift) {
 
 void SpaStation::bbCreamConfig(ToolLayer* tubeTool) {
     std::weak_ptr<SpaStation> weak = weak_from_this();
-    tubeTool->tapHandler = [weak](Layer* tube) {
+    tubeTool->setTapHandler([weak](Layer* tube) {
         auto s = weak.lock();
         if (!s) return;
         s->disarmCream();
@@ -204,20 +164,20 @@ void SpaStation::bbCreamConfig(ToolLayer* tubeTool) {
         if (!bottle) return;
         bottle->setSprite(creamRecord("Tanning_Cream1").image);
         s->bottlePressed = false;
-        bottle->isTouchEnabled = true;
+        bottle->setTouchEnabled(true);
         bottle->setVisible(true);
-    };
+    });
 
     auto* bottle = dynamic_cast<SpriteLayer*>(rootChild(BBCreamBottle));
     ScratchLayer* skin = face(ScratchBBCreamedModel);
     ScratchLayer* lids = face(ScratchBBCreamedEyes);
     if (!bottle || !skin || !lids) return;
-    bottle->tapHandler = [weak](Layer* tapped) {
+    bottle->setTapHandler([weak](Layer* tapped) {
         auto s = weak.lock();
         if (!s || s->bottlePressed) return;
         sound::playEffect(kBottleSound);
         s->bottlePressed = true;
-        tapped->isTouchEnabled = false;
+        tapped->setTouchEnabled(false);
         if (auto* b = dynamic_cast<SpriteLayer*>(tapped))
             b->setSprite(creamRecord("Tanning_Cream2").image);
         for (int tag : {BBCreamSpot, BBCreamFinger})
@@ -226,21 +186,20 @@ void SpaStation::bbCreamConfig(ToolLayer* tubeTool) {
             s->fingerActTag = fingerMove(finger);
         ScratchLayer* skinLayer = s->face(ScratchBBCreamedModel);
         if (SpriteLayer* m = s->model.get(); m && skinLayer) m->addToTouchResponders(skinLayer);
-    };
+    });
 
-    configScratch(
-        skin, lids,
-        [weak](double share) {
-            cclog("%.2f percentage transparent", share);
-            auto s = weak.lock();
-            if (!s || share >= 0.8 || s->creamPraised) return;
-            s->creamPraised = true;
-            sound::playEffect(spaSound[11]);
-        },
-        brushMedium.get());
-    configScratch(lids, nullptr, {}, brushMedium.get());
+    // The cream goes on under the finger, one stroke from touch began to touch ended;
+    // the lids get the same stroke.
+    skin->paintStrokes({brushMedium, lids, [weak](double share) {
+                            cclog("%.2f percentage transparent", share);
+                            auto s = weak.lock();
+                            if (!s || share >= 0.8 || s->creamPraised) return;
+                            s->creamPraised = true;
+                            sound::playEffect(spaSound[11]);
+                        }});
+    lids->paintStrokes({brushMedium, nullptr, {}});
 
-    skin->touchBeganHandler = [weak](Layer*, double, double) {
+    skin->setTouchBeganHandler([weak](Layer*, double, double) {
         auto s = weak.lock();
         if (!s) return true;
         if (ToolLayer* tube = s->tool(5, 1)) tube->setVisible(true);
@@ -249,13 +208,13 @@ void SpaStation::bbCreamConfig(ToolLayer* tubeTool) {
         s->winkEyes(false);
         s->stopFingerGuide(engine::Vec2{G::iOSValue2(140.0, 130.0), G::iOSValue2(160.0, 140.0)});
         return true;
-    };
-    skin->touchEndedHandler = [weak](Layer*, double, double) {
+    });
+    skin->setTouchEndedHandler([weak](Layer*, double, double) {
         auto s = weak.lock();
         if (!s) return;
         s->winkEyes(true);
         s->disarmCream();
-    };
+    });
 }
 
 }  // namespace scene_spa

@@ -85,7 +85,7 @@ SpriteLayer* buildModel(int characterId) {
     const double dx = G::iOSValue(0, 10, -20), dy = G::iOSValue(0, 0, -10);
     model->setPosition(G::canvasOrigin.x + G::canvasSize.width / 2 + dx,
                        G::canvasOrigin.y + G::canvasSize.height / 2 + dy);
-    model->touchThroughTransparent = true;
+    model->setTouchThroughTransparent(true);
     model->setScale(G::iOSValue(1.0, 1.2, 1.0));
     return model;
 }
@@ -101,7 +101,7 @@ void layoutRootPictures(Layer* root) {
     SpriteLayer* bottleLayer = SpriteLayer::create(bottle.image);
     placeByCorner(bottleLayer, bottle.x, bottle.y);
     bottleLayer->setVisible(false);
-    bottleLayer->isTouchEnabled = false;
+    bottleLayer->setTouchEnabled(false);
     root->addChild(bottleLayer, 31, BBCreamBottle);
     root->addToTouchResponders(bottleLayer);
     bottleLayer->setTouchPriority(1);
@@ -134,7 +134,7 @@ void startIdleHint(const std::shared_ptr<SpaStation>& station) {
             if (!wiggled) return;
             wiggled->stopAction(held.get());
             // A tool picked up meanwhile turns with the finger; leave its angle alone.
-            if (!wiggled->touchHasBegan) wiggled->setRotation(rotation);
+            if (!wiggled->touchHasBegan()) wiggled->setRotation(rotation);
         },
         kWiggleSeconds);
 }
@@ -204,11 +204,11 @@ void onEntered(const std::shared_ptr<SpaStation>& station) {
     if (ToolLayer* next = station->tool(6, 3)) {
         next->runAction(engine::RepeatForever::create(engine::JumpBy::create(1.0, {0, 0}, 20, 1)));
         next->enableOnTouchAnimation = true;
-        next->tapHandler = [weak](Layer*) {
+        next->setTapHandler([weak](Layer*) {
             auto s = weak.lock();
             MenuLayer* menu = s ? s->menu.get() : nullptr;
             if (menu) menu->onForward(menu);
-        };
+        });
     }
 
     if (bench && bench->scrollView) {
@@ -224,13 +224,7 @@ void onEntered(const std::shared_ptr<SpaStation>& station) {
     }
 
     // Touches are dropped for the opening, even one whose finger is still down later.
-    root->onTouch = [](engine::TouchPhase, double, double) { return false; };
-    engine::WeakRef<Layer> weakRoot(root);
-    root->scheduleOnce(
-        [weakRoot] {
-            if (Layer* r = weakRoot.get()) r->onTouch.restore();
-        },
-        kTouchBlock);
+    root->blockTouchesFor(kTouchBlock);
 }
 
 void onLeft(SpaStation& station) {
@@ -324,7 +318,7 @@ engine::Scene* create(int characterId) {
 
     layoutRootPictures(root);
 
-    background->touchThroughTransparent = true;
+    background->setTouchThroughTransparent(true);
     root->addChild(background, -1000);
     root->addToTouchResponders(background);
     root->enableTouchDispatching(true);

@@ -172,7 +172,7 @@ void SpaStation::configTools() {
         if (brush) playOnceAtRelease(brush, weak, 8);
 
     // 6. The cucumber dish takes no touch at all.
-    if (ToolLayer* dish = tool(4, 3)) dish->isTouchEnabled = false;
+    if (ToolLayer* dish = tool(4, 3)) dish->setTouchEnabled(false);
     // 7-8.
     for (ToolLayer* cucumber : {tool(4, 4), tool(4, 5)})
         if (cucumber) eyeMaskConfig(cucumber);

@@ -46,7 +46,7 @@ namespace {
 void endHeldPress(Layer& root, double x, double y) {
     root.scheduleOnce(
         [&root, x, y] {
-            if (root.touchHasBegan) root.onTouch(engine::TouchPhase::Cancelled, x, y);
+            if (root.touchHasBegan()) root.onTouch(engine::TouchPhase::Cancelled, x, y);
         },
         0);
 }

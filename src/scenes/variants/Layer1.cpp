@@ -11,9 +11,9 @@ constexpr Layer::Options kOptions{.hitBoxShifts = false, .strictTestAtLocalPoint
 
 Layer* makeLayer1() {
     Layer* layer = Layer::create();
-    layer->countSecondInterval = kIdleSeconds;
-    layer->name.clear();
-    layer->layerOptions = kOptions;
+    layer->setCountSecondInterval(kIdleSeconds);
+    layer->setName("");
+    layer->setLayerOptions(kOptions);
     return layer;
 }
 

@@ -125,13 +125,13 @@ void SingleModelLayer::clickArrow(bool forward) {
 
 // --- the swipe: only touches that no arrow and no plate takes reach the root -----------------
 
-bool SingleModelLayer::classOnTouchBegan(double x, double) {
+bool SingleModelLayer::onTouchBegan(double x, double) {
     moveStart_ = x;
     moveState_ = true;
     return true;
 }
 
-void SingleModelLayer::classOnTouchMoved(double x, double) {
+void SingleModelLayer::onTouchMoved(double x, double) {
     if (!moveState_ || x == moveStart_) return;
     moveState_ = false;
     // The finger going right brings the one before.

@@ -94,8 +94,8 @@ class SingleModelLayer : public Layer {
 
     void classOnEnter() override;
     void classOnExit() override;
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchMoved(double x, double y) override;
+    bool onTouchBegan(double x, double y) override;
+    void onTouchMoved(double x, double y) override;
 
   private:
     explicit SingleModelLayer(const SingleModelLook& look) : look_(look) {}

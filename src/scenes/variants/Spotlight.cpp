@@ -303,13 +303,13 @@ void SpotlightLayer::clickArrow(bool forwardStep) {
 
 // --- the swipe --------------------------------------------------------------------------------
 
-bool SpotlightLayer::classOnTouchBegan(double x, double) {
+bool SpotlightLayer::onTouchBegan(double x, double) {
     moveStart_ = x;
     moveState_ = true;
     return true;
 }
 
-void SpotlightLayer::classOnTouchMoved(double x, double) {
+void SpotlightLayer::onTouchMoved(double x, double) {
     if (!moveState_ || confirmed_) return;
     if (x - moveStart_ > look_.swipeThreshold) {
         moveState_ = false;
@@ -320,7 +320,7 @@ void SpotlightLayer::classOnTouchMoved(double x, double) {
     }
 }
 
-void SpotlightLayer::classOnTouchEnded(double, double) {}
+void SpotlightLayer::onTouchEnded(double, double) {}
 
 // --- entering, choosing, leaving ----------------------------------------------------------------
 

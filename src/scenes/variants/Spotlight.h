@@ -171,9 +171,9 @@ class SpotlightLayer : public Layer {
 
     void classOnEnter() override;
     void classOnExit() override;
-    bool classOnTouchBegan(double x, double y) override;
-    void classOnTouchMoved(double x, double y) override;
-    void classOnTouchEnded(double x, double y) override;
+    bool onTouchBegan(double x, double y) override;
+    void onTouchMoved(double x, double y) override;
+    void onTouchEnded(double x, double y) override;
 
   private:
     explicit SpotlightLayer(const SpotlightLook& look) : look_(look) {}

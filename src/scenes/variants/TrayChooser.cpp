@@ -71,6 +71,28 @@ engine::Size trayResolution() {
 
 }  // namespace
 
+// The tray's layer: a sprite layer whose every touch the chooser decides (it drags,
+// snaps and chooses by itself; nothing in it is a responder).
+class TrayLayer : public SpriteLayer {
+  public:
+    static TrayLayer* create(const engine::Size& size, std::weak_ptr<TrayChooser> chooser) {
+        auto* layer = new TrayLayer(std::move(chooser));
+        layer->setContentSize(size);
+        return layer;
+    }
+    std::string className() const override { return "TrayLayer"; }
+
+  protected:
+    bool dispatchTouch(engine::TouchPhase phase, double x, double y) override {
+        const auto chooser = chooser_.lock();
+        return chooser ? chooser->onTrayTouch(phase, x, y) : true;
+    }
+
+  private:
+    explicit TrayLayer(std::weak_ptr<TrayChooser> chooser) : chooser_(std::move(chooser)) {}
+    std::weak_ptr<TrayChooser> chooser_;
+};
+
 TrayRun::TrayRun(const TrayConfig& config) : config(config), tray(config.numbers) {}
 TrayRun::~TrayRun() = default;
 
@@ -212,18 +234,13 @@ void TrayChooser::init(Layer* root) {
         earlier->removeFromParentAndCleanup(true);
     }
     const engine::Size& size = resolution_;
-    SpriteLayer* layer = SpriteLayer::create(size.width, size.height);
+    SpriteLayer* layer = TrayLayer::create(size, weak_from_this());
     layer->setPosition(size.width / 2 + config_.trayLayerShift.x,
                        size.height / 2 + config_.trayLayerShift.y);
     root->addChild(layer, 0, config_.trayLayerTag);
     baseLayer_ = layer;
     if (config_.rootKeptForRun) run_->keptTrayLayer = layer;
 
-    const std::weak_ptr<TrayChooser> weak = weak_from_this();
-    layer->onTouch = [weak](engine::TouchPhase phase, double x, double y) {
-        const auto self = weak.lock();
-        return self ? self->onTrayTouch(phase, x, y) : true;
-    };
     if (config_.trayTakesTouchesItself) {
         layer->enableTouchDispatching(true);
     } else {

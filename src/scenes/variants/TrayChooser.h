@@ -54,6 +54,8 @@ struct TrayRun {
     engine::WeakRef<SpriteLayer> keptTrayLayer;
 };
 
+class TrayLayer;
+
 class TrayChooser : public std::enable_shared_from_this<TrayChooser> {
   public:
     // A new scene of the version, ready to run.
@@ -64,6 +66,7 @@ class TrayChooser : public std::enable_shared_from_this<TrayChooser> {
     explicit TrayChooser(std::shared_ptr<TrayRun> run);
 
   private:
+    friend class TrayLayer;
     struct Charactor {
         engine::WeakRef<SpriteLayer> spriteLayer;
         const TrayGirl* girl = nullptr;
