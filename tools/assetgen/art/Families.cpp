@@ -3,8 +3,11 @@
 #include <sstream>
 #include <vector>
 
+#include "art/Accessories.h"
+#include "art/Garments.h"
 #include "art/Girl.h"
 #include "art/Hair.h"
+#include "art/Icons.h"
 
 namespace art {
 
@@ -18,6 +21,17 @@ const Family kFamilies[] = {
     {"brows", drawBrows, "Girl.cpp"},
     {"lashes", drawLashes, "Girl.cpp"},
     {"hair", drawHair, "Hair.cpp"},
+    {"dress", drawDress, "Garments.cpp"},
+    {"cape", drawCape, "Garments.cpp"},
+    {"cape-back", drawCapeBack, "Garments.cpp"},
+    {"shoes", drawShoes, "Garments.cpp"},
+    {"necklace", drawNecklace, "Accessories.cpp"},
+    {"earring", drawEarrings, "Accessories.cpp"},
+    {"bracelet", drawBracelet, "Accessories.cpp"},
+    {"headwear", drawHeadwear, "Accessories.cpp"},
+    {"handheld", drawHandheld, "Accessories.cpp"},
+    {"icon", drawIcon, "Icons.cpp"},
+    {"nodress", drawNoDress, "Icons.cpp"},
 };
 
 // The one table of family rules, first match wins. The girls' own parameters (skin,
@@ -50,6 +64,91 @@ const std::vector<Rule> kRules = {
      "draw=hair frame=girl4 slot=hair like=images/dress/hair/%d.png"},
     {"images/makeup/hair/%d.png",
      "draw=hair frame=face slot=station-hair like=images/dress/hair/%d.png"},
+
+    // The girl's wardrobe: each list's length is prime to the others', so that no two
+    // items of a category share every choice.
+    {"images/dress/shortdress/%d.png",
+     "draw=dress frame=girl slot=shortdress length=short cut=a-line|tutu|bubble|shift|skater "
+     "colour=rose|sky|lemon|mint|lavender|coral|peach|aqua|lilac|blush|periwinkle|cream "
+     "pattern=plain|dots|hearts|stars|flowers|stripes|sparkles "
+     "sleeves=puff|none|straps|cap|off|puff "
+     "accent=snow|magenta|gold|violet|sapphire|ruby|emerald|tangerine|berry|turquoise|pearl "
+     "bow=1|0|0 trim=none|lace|none|none"},
+    {"images/dress/longdress/%d.png",
+     "draw=dress frame=girl slot=longdress length=long cut=ballgown|a-line|mermaid|empire|tiered "
+     "colour=lavender|rose|sky|mint|lemon|coral|lilac|aqua|peach|periwinkle|blush|cream "
+     "pattern=plain|sparkles|dots|flowers|stars|hearts|lace sleeves=none|puff|off|straps|long|cap "
+     "accent=gold|snow|magenta|sapphire|violet|ruby|emerald|silver|berry|turquoise|pearl bow=0|1 "
+     "trim=lace|none|none"},
+    // Capes: the numbers with a back piece are cloaks.
+    {"images/dress/capeon/%d.png",
+     "draw=cape frame=girl slot=capeon "
+     "style=cloak|capelet|poncho|capelet|cloak|cloak|capelet|cloak|cloak|cloak|cloak|cloak|cloak|"
+     "poncho|capelet|cloak colour=ruby|sapphire|lilac|emerald|violet|rose|navy "
+     "accent=gold|snow|lemon|silver|magenta trim=fur|gold|bow|stars|plain|fur "
+     "pattern=plain|plain|stars|dots|plain"},
+    {"images/dress/clothes_layer/capedown/%d.png",
+     "draw=cape-back frame=girl slot=capedown like=images/dress/capeon/%d.png"},
+    {"images/dress/capedown/1.png",
+     "draw=cape-back frame=girl slot=capedown like=images/dress/capeon/1.png"},
+    {"images/dress/shoes/%d.png",
+     "draw=shoes frame=girl slot=shoes "
+     "style=flats|maryjanes|heels|sandals|ankleboots|kneeboots|sneakers "
+     "colour=rose|sky|lilac|mint|coral|lemon|snow|ruby|navy accent=snow|gold|magenta|sapphire|"
+     "emerald pattern=plain|plain|dots|plain"},
+    {"images/dress/headwear/%d.png",
+     "draw=headwear frame=girl slot=headwear "
+     "style=tiara|crown|flowercrown|bigbow|headband|flowerband|sunhat|beret|catears|bunnyears|"
+     "starclip|heartclip|flowerclip|partyhat|pearlband|butterfly "
+     "colour=magenta|sky|lilac|coral|mint|ruby|sapphire accent=snow|lemon|rose|turquoise|gold "
+     "metal=gold|silver"},
+    {"images/dress/earring/%d.png",
+     "draw=earring frame=girl slot=earring style=stud|heart|star|pearl|hoop|drop|dangle|chandelier "
+     "colour=ruby|sapphire|emerald|magenta|turquoise|violet|gold|rose|snow "
+     "accent=pearl|lemon|sky|coral|lilac metal=gold|silver"},
+    {"images/dress/necklace/%d.png",
+     "draw=necklace frame=girl slot=necklace "
+     "style=pearls|heart|star|gem|choker|beads|flowers|locket "
+     "colour=ruby|sapphire|emerald|magenta|turquoise|violet|rose|gold|berry "
+     "accent=lemon|sky|snow|coral|lilac metal=gold|silver"},
+    {"images/dress/bracelet/%d.png",
+     "draw=bracelet frame=girl slot=bracelet style=bangle|beads|pearls|charm|cuff|ribbon|stack "
+     "colour=ruby|sapphire|emerald|magenta|turquoise|violet|rose|gold|coral "
+     "accent=snow|lemon|sky|lilac|mint metal=gold|silver"},
+    {"images/dress/handstuff/%d.png",
+     "draw=handheld frame=girl slot=handstuff "
+     "style=wand|bouquet|handbag|clutch|parasol|fan|lollipop|teddy|balloon|mirror|basket|rose|"
+     "icecream|heartballoon|sceptre|bunny colour=rose|sky|lilac|coral|mint|lemon|ruby "
+     "accent=snow|lemon|magenta|sapphire|gold metal=gold|silver"},
+    // What the head carries, on iPhone 4's smaller face and on the makeup station's.
+    {"images/dress/iphone4/headwear/%d.png",
+     "draw=headwear frame=girl4 slot=headwear like=images/dress/headwear/%d.png"},
+    {"images/dress/iphone4/earring/%d.png",
+     "draw=earring frame=girl4 slot=earring like=images/dress/earring/%d.png"},
+    {"images/makeup/headwear/%d.png",
+     "draw=headwear frame=face slot=headwear like=images/dress/headwear/%d.png"},
+    {"images/makeup/earring/%d.png",
+     "draw=earring frame=face slot=earring like=images/dress/earring/%d.png"},
+
+    // Icons: the item a tap puts on, drawn by its own drawer, small.
+    {"images/dress/icon/shortdress/%d.png", "draw=icon item=images/dress/shortdress/%d.png"},
+    {"images/dress/icon/longdress/%d.png", "draw=icon item=images/dress/longdress/%d.png"},
+    {"images/dress/icon/capeon/%d.png", "draw=icon item=images/dress/capeon/%d.png"},
+    {"images/dress/icon/shoes/%d.png", "draw=icon item=images/dress/shoes/%d.png"},
+    {"images/dress/icon/headwear/%d.png", "draw=icon item=images/dress/headwear/%d.png"},
+    {"images/dress/icon/earring/%d.png", "draw=icon item=images/dress/earring/%d.png"},
+    {"images/dress/icon/necklace/%d.png", "draw=icon item=images/dress/necklace/%d.png"},
+    {"images/dress/icon/bracelet/%d.png", "draw=icon item=images/dress/bracelet/%d.png"},
+    {"images/dress/icon/handstuff/%d.png", "draw=icon item=images/dress/handstuff/%d.png"},
+    {"images/makeup/icon/hair/%d.png", "draw=icon item=images/makeup/hair/%d.png"},
+    {"images/makeup/icon/headwear/%d.png", "draw=icon item=images/makeup/headwear/%d.png"},
+    {"images/makeup/icon/earring/%d.png", "draw=icon item=images/makeup/earring/%d.png"},
+    {"images/makeup/icon/pupil/%d.png", "draw=icon item=images/makeup/pupil/%d.png"},
+    // The test scene's three dresses, each on its own.
+    {"images/dress/clothes_layer/dress/%d.png", "draw=icon item=images/dress/longdress/%d.png"},
+    // The no-dress item: an empty hanger, crossed out.
+    {"images/dress/icon/nodress.png", "draw=nodress"},
+    {"images/common/no_dress.png", "draw=nodress"},
 };
 
 // The item number of a path matched by a pattern with one %d; 0 for a whole path that

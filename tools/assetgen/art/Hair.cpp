@@ -205,6 +205,11 @@ void drawHair(Canvas& canvas) {
     eraseFigure(canvas);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
+    // On its icon the hair is worn by a plain head, so that it reads as hair.
+    if (canvas.icon) {
+        headShape(pen);
+        pen.ink(named("skin-peach"), {.highlight = false, .shade = false});
+    }
 
     // Tied up on top of her head.
     if (extra == "buns") {

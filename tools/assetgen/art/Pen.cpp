@@ -72,10 +72,26 @@ void Pen::polygon(const std::vector<Pt>& points) {
 }
 
 void Pen::ink(const Rgb& fill, const Finish& f) {
+    ink(fill, f, nullptr);
+}
+
+void Pen::ink(const Rgb& fill, const Finish& f, const std::function<void()>& inside) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr_, &x0, &y0, &x1, &y1);
     colour(fill);
     cairo_fill_preserve(cr_);
+    if (inside) {
+        cairo_path_t* shape = cairo_copy_path(cr_);
+        {
+            Saved keep(cr_);
+            cairo_clip(cr_);
+            inside();
+            cairo_new_path(cr_);
+        }
+        cairo_new_path(cr_);
+        cairo_append_path(cr_, shape);
+        cairo_path_destroy(shape);
+    }
     const double w = x1 - x0, h = y1 - y0;
     if ((f.highlight || f.shade) && w > 0 && h > 0) {
         Saved keep(cr_);

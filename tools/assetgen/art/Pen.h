@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <vector>
 
 #include "art/Colour.h"
@@ -49,6 +50,9 @@ class Pen {
 
     // Painting the current path; each clears it.
     void ink(const Rgb& fill, const Finish& finish = {});
+    // The same, with what lies on the shape's surface (a pattern) drawn inside it after
+    // the fill and under the finish; `inside` starts with an empty path.
+    void ink(const Rgb& fill, const Finish& finish, const std::function<void()>& inside);
     void flat(const Rgb& fill, double alpha = 1);
     void stroke(const Rgb& colour, double lineK = 1, double alpha = 1);
     // A stroke of a width in user units: a feature's own line (a lid, a brow, a
