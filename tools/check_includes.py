@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""Holds the game's includes to the direction of its parts.
+"""Holds the game's includes to the direction of its parts, and the scenes' folders to
+their order.
 
     engine <- native <- core <- data <- layers <- kit <- shell <- scenes <- player
 
-A file may include its own part and the parts below it, never one above. Usage:
+A file may include its own part and the parts below it, never one above. Inside
+src/scenes the folders stand in ranks (SCENE_RANKS, lowest first): a scene file may
+include its own folder and the folders of lower ranks, never one of its own rank or a
+higher one. A folder not named in the ranks is reported. Usage:
 
     tools/check_includes.py [ROOT]
 
 ROOT is the source tree (default: the one this script is in). Every wrong include is
-printed as "FILE:LINE: PART includes HIGHER: TEXT" and the exit status is 1; a clean
-tree prints nothing and exits with 0.
+printed as "FILE:LINE: PART includes HIGHER: TEXT" (or "FILE:LINE: scenes/FOLDER
+includes scenes/OTHER: TEXT") and the exit status is 1; a clean tree prints nothing and
+exits with 0.
 """
 
 import os
@@ -18,6 +23,22 @@ import sys
 
 PARTS = ["engine", "native", "core", "data", "layers", "kit", "shell", "scenes", "player"]
 RANK = {part: rank for rank, part in enumerate(PARTS)}
+
+# The scenes' folders, lowest rank first. A folder is a path under src/scenes; a file
+# belongs to the longest folder named here that holds it.
+SCENE_RANKS = [
+    # what every scene may use: the way to the next scene, tagged delayed calls
+    ["common"],
+    # the dressed figures' builders, the loading scene, the earlier layer classes
+    ["figure", "loading", "classes"],
+    # what the choosers share: the leave, the choice step
+    ["choosers"],
+    # the chooser frames with their looks, and the stations
+    ["choosers/list", "choosers/step", "choosers/board", "choosers/window", "home", "map",
+     "spa", "makeup", "nails", "wardrobe", "show"],
+]
+SCENE_RANK = {folder: rank for rank, folders in enumerate(SCENE_RANKS) for folder in folders}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc")
 
@@ -32,13 +53,29 @@ def part_of(relative):
     return None
 
 
-def included_part(text, file_dir, root):
-    """The part an include names: a path from src/, or one relative to the file."""
+def scene_folder(relative):
+    """The scenes folder of a path relative to the root ("src/scenes/...") or to src/
+    ("scenes/..."), or None when it is outside src/scenes or in no ranked folder."""
+    pieces = relative.split("/")
+    if pieces[0] == "src":
+        pieces = pieces[1:]
+    if not pieces or pieces[0] != "scenes":
+        return None
+    folders = pieces[1:-1]
+    for n in range(len(folders), 0, -1):
+        folder = "/".join(folders[:n])
+        if folder in SCENE_RANK:
+            return folder
+    return "/".join(folders) or "."
+
+
+def resolved(text, file_dir, root):
+    """The include as a path relative to the root: one from src/, or one beside the file."""
     first = text.split("/")[0]
     if first in RANK and first != "data":
-        return first
+        return "src/" + text
     beside = os.path.relpath(os.path.normpath(os.path.join(file_dir, text)), root)
-    return part_of(beside.replace(os.sep, "/"))
+    return beside.replace(os.sep, "/")
 
 
 def check(root):
@@ -53,15 +90,28 @@ def check(root):
                 part = part_of(relative)
                 if part is None:
                     continue
+                own_folder = scene_folder(relative) if part == "scenes" else None
+                if own_folder is not None and own_folder not in SCENE_RANK:
+                    wrong.append(f"{relative}: scenes/{own_folder} is not in the scenes' ranks")
                 with open(path, encoding="utf-8", errors="replace") as source:
                     for number, line in enumerate(source, 1):
                         match = INCLUDE.match(line)
                         if not match:
                             continue
-                        target = included_part(match.group(1), folder, root)
+                        target_path = resolved(match.group(1), folder, root)
+                        target = part_of(target_path)
                         if target is not None and RANK[target] > RANK[part]:
                             wrong.append(f'{relative}:{number}: {part} includes {target}: '
                                          f'"{match.group(1)}"')
+                            continue
+                        if own_folder not in SCENE_RANK or target != "scenes":
+                            continue
+                        other = scene_folder(target_path)
+                        if other == own_folder or other not in SCENE_RANK:
+                            continue
+                        if SCENE_RANK[other] >= SCENE_RANK[own_folder]:
+                            wrong.append(f'{relative}:{number}: scenes/{own_folder} includes '
+                                         f'scenes/{other}: "{match.group(1)}"')
     return sorted(wrong)
 
 
@@ -72,7 +122,8 @@ def main(argv):
         print(line)
     if wrong:
         print(f"{len(wrong)} include(s) against the direction of the parts: "
-              + " <- ".join(PARTS), file=sys.stderr)
+              + " <- ".join(PARTS) + ", or against the ranks of the scenes' folders: "
+              + " <- ".join("/".join(r) for r in SCENE_RANKS), file=sys.stderr)
         return 1
     return 0
 

@@ -2,7 +2,7 @@
 
 #include "core/ModuleNames.h"
 #include "core/ModuleRegistry.h"
-#include "scenes/variants/StationOverlay.h"
+#include "scenes/choosers/board/StationOverlay.h"
 #include "shell/SceneLoading.h"
 
 namespace cards_test {

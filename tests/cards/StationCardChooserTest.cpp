@@ -18,7 +18,7 @@
 #include "core/ModuleRegistry.h"
 #include "core/PreloadLists.h"
 #include "layers/ButtonLayer.h"
-#include "scenes/variants/StationOverlay.h"
+#include "scenes/choosers/board/StationOverlay.h"
 
 using namespace cards_test;
 

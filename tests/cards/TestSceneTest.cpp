@@ -14,7 +14,7 @@
 #include "core/ModuleNames.h"
 #include "engine/TextureCache.h"
 #include "layers/SpriteLayer.h"
-#include "scenes/variants/StationOverlay.h"
+#include "scenes/choosers/board/StationOverlay.h"
 
 using namespace cards_test;
 

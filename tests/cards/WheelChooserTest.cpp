@@ -18,7 +18,7 @@
 #include "core/GameState.h"
 #include "core/ModuleNames.h"
 #include "layers/SpriteLayer.h"
-#include "scenes/variants/FerrisWheel.h"
+#include "scenes/choosers/board/FerrisWheel.h"
 
 using namespace cards_test;
 

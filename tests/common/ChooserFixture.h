@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "../home/GameFixture.h"
+#include "../common/GameFixture.h"
 #include "CarriedFace.h"
 #include "SceneRecorders.h"
 #include "core/Database.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
+#include "../common/ManifestPaths.h"
 #include "../common/TestNames.h"
-#include "../player/ManifestPaths.h"
 #include "../shell/ShellFixture.h"
 #include "core/Database.h"
 #include "core/ModuleNames.h"

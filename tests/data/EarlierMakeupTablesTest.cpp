@@ -9,7 +9,7 @@
 #include <ostream>
 #include <set>
 
-#include "../player/ManifestPaths.h"
+#include "../common/ManifestPaths.h"
 #include "../shell/ShellFixture.h"
 #include "core/ConfigPreload.h"
 #include "core/Database.h"

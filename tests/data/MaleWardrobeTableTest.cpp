@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "../common/GameFixture.h"
 #include "../common/IpadRecordChecks.h"
 #include "../common/TestNames.h"
-#include "../home/GameFixture.h"
 #include "core/Database.h"
 #include "core/ModuleNames.h"
 #include "core/ModuleRegistry.h"

@@ -11,9 +11,9 @@
 #include "kit/DressBench.h"
 #include "kit/Sidebar.h"
 #include "layers/MenuLayer.h"
-#include "scenes/dressing/DressStation.h"
-#include "scenes/dressing/GarmentEffects.h"
-#include "scenes/dressing/Wardrobe.h"
+#include "scenes/figure/Wardrobe.h"
+#include "scenes/wardrobe/DressStation.h"
+#include "scenes/wardrobe/GarmentEffects.h"
 
 namespace dress_test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../player/ScriptRun.h"
+#include "../common/ScriptRun.h"
 
 namespace {
 

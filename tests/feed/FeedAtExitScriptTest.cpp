@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../player/ScriptRun.h"
+#include "../common/ScriptRun.h"
 #include "LoopbackServer.h"
 #include "SilentPort.h"
 

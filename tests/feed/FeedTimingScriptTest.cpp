@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../player/ScriptRun.h"
+#include "../common/ScriptRun.h"
 #include "LoopbackServer.h"
 #include "SolidPng.h"
 

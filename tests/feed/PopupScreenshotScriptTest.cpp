@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "../player/ScriptRun.h"
+#include "../common/ScriptRun.h"
 #include "LoopbackServer.h"
 #include "SolidPng.h"
 #include "engine/PngCodec.h"

@@ -11,8 +11,8 @@
 #include "engine/Sprite.h"
 #include "layers/ScratchLayer.h"
 #include "layers/SpriteLayer.h"
-#include "scenes/dressing/ModelBuilder.h"
-#include "scenes/face/MakeupLayer.h"
+#include "scenes/figure/ModelBuilder.h"
+#include "scenes/makeup/MakeupLayer.h"
 
 namespace figure_test {
 

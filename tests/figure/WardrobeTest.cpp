@@ -7,7 +7,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "kit/NumberedPath.h"
-#include "scenes/dressing/Wardrobe.h"
+#include "scenes/figure/Wardrobe.h"
 
 using namespace figure_test;
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "../common/GameFixture.h"
 #include "core/Database.h"
 #include "core/GameState.h"
 #include "engine/TextureCache.h"
 #include "layers/ButtonLayer.h"
 #include "layers/SpriteLayer.h"
-#include "scenes/navigation/ChooserLook.h"
+#include "scenes/choosers/window/ChooserLook.h"
 
 using namespace home_test;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "../common/GameFixture.h"
 #include "core/Canvas.h"
 #include "core/Database.h"
 #include "core/GameState.h"

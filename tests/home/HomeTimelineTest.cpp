@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "GameFixture.h"
+#include "../common/GameFixture.h"
 #include "core/Database.h"
 #include "core/GameState.h"
 #include "core/SoundSettings.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../player/ManifestPaths.h"
-#include "../player/ScriptRun.h"
+#include "../common/ManifestPaths.h"
+#include "../common/ScriptRun.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "../engine/EngineFixture.h"
 #include "engine/Action.h"
 #include "engine/Node.h"
-#include "scenes/navigation/WindowAnimations.h"
+#include "scenes/choosers/window/WindowAnimations.h"
 
 using namespace engine;
 using namespace characters;

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "scenes/navigation/LoadingState.h"
+#include "scenes/loading/LoadingState.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/ModuleNames.h"
 #include "engine/Audio.h"
 #include "layers/ToolLayer.h"
-#include "scenes/face/MakeupStation.h"
+#include "scenes/makeup/MakeupStation.h"
 #include "shell/Startup.h"
 
 namespace makeup_test {

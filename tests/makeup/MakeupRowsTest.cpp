@@ -7,7 +7,7 @@
 #include "MakeupFixture.h"
 #include "engine/ParticleSystem.h"
 #include "native/NativeHost.h"
-#include "scenes/face/MakeupRows.h"
+#include "scenes/makeup/MakeupRows.h"
 
 using namespace makeup_test;
 using namespace scene_makeup;

@@ -5,7 +5,7 @@
 #include "../common/TestNames.h"
 #include "MapFixture.h"
 #include "engine/Action.h"
-#include "scenes/dressing/ModelBuilder.h"
+#include "scenes/figure/ModelBuilder.h"
 
 using namespace map_test;
 

@@ -5,7 +5,7 @@
 #include "../common/SimulatedClock.h"
 #include "core/World.h"
 #include "engine/Inspect.h"
-#include "scenes/dressing/ModelBuilder.h"
+#include "scenes/figure/ModelBuilder.h"
 #include "shell/SceneLoading.h"
 
 namespace map_test {

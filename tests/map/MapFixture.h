@@ -31,8 +31,8 @@
 #include "native/AdsPopupManager.h"
 #include "native/NativeHost.h"
 #include "native/Utils.h"
-#include "scenes/navigation/MapLayer.h"
-#include "scenes/navigation/MapStations.h"
+#include "scenes/map/MapLayer.h"
+#include "scenes/map/MapStations.h"
 #include "shell/Startup.h"
 
 namespace map_test {

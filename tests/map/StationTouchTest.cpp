@@ -5,7 +5,7 @@
 #include "core/PreloadLists.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transition.h"
-#include "scenes/navigation/MapZoom.h"
+#include "scenes/map/MapZoom.h"
 
 using namespace map_test;
 

@@ -6,9 +6,9 @@
 
 #include "MenuFixture.h"
 #include "layers/LayerClassModules.h"
-#include "scenes/variants/ClassTemplate.h"
-#include "scenes/variants/Layer1.h"
-#include "scenes/variants/SpriteLayer111.h"
+#include "scenes/classes/ClassTemplate.h"
+#include "scenes/classes/Layer1.h"
+#include "scenes/classes/SpriteLayer111.h"
 
 using engine::TouchPhase;
 using engine::Vec2;

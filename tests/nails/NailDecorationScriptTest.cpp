@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/ScriptRun.h"
 #include "../player/ScreenshotColours.h"
-#include "../player/ScriptRun.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../player/ManifestPaths.h"
+#include "../common/ManifestPaths.h"
+#include "../common/ScriptRun.h"
 #include "../player/ScreenshotColours.h"
-#include "../player/ScriptRun.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "core/PreloadLists.h"
 #include "engine/ParticleSystem.h"
 #include "layers/SpriteLayer.h"
-#include "scenes/variants/GridChoice.h"
+#include "scenes/choosers/GridChoice.h"
 
 using namespace bouncing_test;
 

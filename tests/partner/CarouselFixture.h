@@ -11,7 +11,7 @@
 
 #include "../common/ChooserFixture.h"
 #include "engine/Sprite.h"
-#include "scenes/partner/Carousel.h"
+#include "scenes/choosers/step/Carousel.h"
 
 namespace carousel_test {
 

@@ -15,7 +15,7 @@
 #include "engine/TextureCache.h"
 #include "layers/Layer.h"
 #include "native/NativeHost.h"
-#include "scenes/partner/ListChooser.h"
+#include "scenes/choosers/list/ListChooser.h"
 
 using namespace list_test;
 

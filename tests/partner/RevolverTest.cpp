@@ -12,7 +12,7 @@
 #include "ListChooserFixture.h"
 #include "core/Canvas.h"
 #include "layers/ButtonLayer.h"
-#include "scenes/partner/CharactersRevolver.h"
+#include "scenes/choosers/step/CharactersRevolver.h"
 
 using namespace list_test;
 using revolver::CharactersRevolver;

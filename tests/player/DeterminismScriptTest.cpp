@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "ScriptRun.h"
+#include "../common/ScriptRun.h"
 
 namespace {
 

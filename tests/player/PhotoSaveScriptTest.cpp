@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "ScriptRun.h"
+#include "../common/ScriptRun.h"
 
 namespace {
 

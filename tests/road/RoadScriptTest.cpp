@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "../common/ScriptRun.h"
 #include "../common/TestNames.h"
 #include "../player/ScreenshotColours.h"
-#include "../player/ScriptRun.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../player/ManifestPaths.h"
-#include "../player/ScriptRun.h"
+#include "../common/ManifestPaths.h"
+#include "../common/ScriptRun.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "ShowFixture.h"
 #include "core/Canvas.h"
 #include "native/AdsPopupManager.h"
-#include "scenes/dressing/Wardrobe.h"
-#include "scenes/variants/EarlierShows.h"
+#include "scenes/figure/Wardrobe.h"
+#include "scenes/show/EarlierShows.h"
 
 namespace show_test {
 namespace {

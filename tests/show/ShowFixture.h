@@ -7,7 +7,7 @@
 
 #include "../figure/FigureFixture.h"
 #include "engine/Inspect.h"
-#include "scenes/dressing/ShowScene.h"
+#include "scenes/show/ShowScene.h"
 
 namespace show_test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../player/ManifestPaths.h"
-#include "../player/ScriptRun.h"
+#include "../common/ManifestPaths.h"
+#include "../common/ScriptRun.h"
 #include "engine/Image.h"
 #include "engine/JpegCodec.h"
 

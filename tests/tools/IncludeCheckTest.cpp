@@ -1,5 +1,6 @@
-// The include check holds the parts to their direction: the tree as it stands passes,
-// and a tree with one planted include against the direction fails, naming the line.
+// The include check holds the parts to their direction and the scenes' folders to their
+// ranks: the tree as it stands passes, and a tree with one planted include against the
+// direction or the ranks fails, naming the line (or the folder no rank names).
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,27 @@ const Planted kPlanted[] = {
      "data/Table.cpp:2: data includes layers"},
     {"CoreIncludesData", "src/core/Registry.h", "../../data/RecordMaker.h", true,
      "src/core/Registry.h:2: core includes data"},
-    {"ShellIncludesScenes", "src/shell/Startup.cpp", "scenes/navigation/HomeScene.h", true,
+    {"ShellIncludesScenes", "src/shell/Startup.cpp", "scenes/home/HomeScene.h", true,
      "src/shell/Startup.cpp:2: shell includes scenes"},
     {"EngineIncludesNative", "src/engine/Node.cpp", "native/Utils.h", true,
      "src/engine/Node.cpp:2: engine includes native"},
-    {"ScenesIncludeShell", "src/scenes/navigation/Home.cpp", "shell/Startup.h", false, ""},
+    {"ScenesIncludeShell", "src/scenes/home/Home.cpp", "shell/Startup.h", false, ""},
+    // The scenes' folders: a lower rank, one's own folder, never the same rank or higher.
+    {"TheMapIncludesTheFigures", "src/scenes/map/Carried.cpp", "scenes/figure/ModelBuilder.h",
+     false, ""},
+    {"AChooserFrameIncludesWhatChoosersShare", "src/scenes/choosers/step/Spot.cpp",
+     "scenes/choosers/ChooserLeave.h", false, ""},
+    {"ALookIncludesItsFrameBesideIt", "src/scenes/choosers/step/Look.cpp", "Spotlight.h", false,
+     ""},
+    {"WhatChoosersShareIncludesAFrame", "src/scenes/choosers/Leave.cpp",
+     "scenes/choosers/list/ListChooser.h", true,
+     "src/scenes/choosers/Leave.cpp:2: scenes/choosers includes scenes/choosers/list"},
+    {"TheFiguresIncludeTheMap", "src/scenes/figure/Builder.cpp", "scenes/map/MapLayer.h", true,
+     "src/scenes/figure/Builder.cpp:2: scenes/figure includes scenes/map"},
+    {"OneStationIncludesAnother", "src/scenes/spa/Spa.cpp", "../makeup/MakeupStation.h", true,
+     "src/scenes/spa/Spa.cpp:2: scenes/spa includes scenes/makeup"},
+    {"AFolderNoRankNames", "src/scenes/variants/Old.cpp", "core/Log.h", true,
+     "src/scenes/variants/Old.cpp: scenes/variants is not in the scenes' ranks"},
     {"KitIncludesCore", "src/kit/Sidebar.cpp", "core/Log.h", false, ""},
     {"PlayerIncludesShell", "src/player/entry.cpp", "shell/Startup.h", false, ""},
     {"DataIncludesItsOwnHeader", "data/Home.cpp", "RecordMaker.h", false, ""},
@@ -83,7 +100,11 @@ TEST_P(IncludeCheckPlantedTest, OneIncludeDecides) {
     if (planted.wrong) {
         EXPECT_EQ(result.status, 1) << result.output;
         EXPECT_NE(result.output.find(planted.reported), std::string::npos) << result.output;
-        EXPECT_NE(result.output.find(planted.include), std::string::npos) << result.output;
+        // A wrong include is quoted; a folder that no rank names is named alone.
+        if (std::string(planted.reported).find("is not in the scenes' ranks") ==
+            std::string::npos) {
+            EXPECT_NE(result.output.find(planted.include), std::string::npos) << result.output;
+        }
     } else {
         EXPECT_EQ(result.status, 0) << result.output;
         EXPECT_EQ(result.output, "");

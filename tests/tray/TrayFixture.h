@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/GameFixture.h"
 #include "../common/SceneRecorders.h"
-#include "../home/GameFixture.h"
 #include "core/SceneModule.h"
 #include "layers/SpriteLayer.h"
 #include "shell/SceneLoading.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/variants/Tray.h"
+#include "scenes/choosers/board/Tray.h"
 
 using tray::Tray;
 using tray::TrayNumbers;

@@ -8,7 +8,7 @@
 
 #include "../common/ChooserFixture.h"
 #include "engine/Sprite.h"
-#include "scenes/variants/SingleModelChooser.h"
+#include "scenes/choosers/step/SingleModelChooser.h"
 
 namespace single_model_test {
 

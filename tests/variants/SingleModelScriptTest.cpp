@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../common/ManifestPaths.h"
+#include "../common/ScriptRun.h"
 #include "../common/TestNames.h"
-#include "../player/ManifestPaths.h"
-#include "../player/ScriptRun.h"
 
 namespace {
 

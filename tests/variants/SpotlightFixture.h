@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../common/ChooserFixture.h"
-#include "scenes/variants/Spotlight.h"
+#include "scenes/choosers/step/Spotlight.h"
 
 namespace spotlight_test {
 

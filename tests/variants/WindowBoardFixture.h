@@ -7,12 +7,12 @@
 
 #include <string>
 
+#include "../common/GameFixture.h"
 #include "../common/SceneRecorders.h"
-#include "../home/GameFixture.h"
 #include "core/Database.h"
 #include "layers/SpriteLayer.h"
-#include "scenes/variants/Characters13.h"
-#include "scenes/variants/Characters13Table.h"
+#include "scenes/choosers/window/Characters13.h"
+#include "scenes/choosers/window/Characters13Table.h"
 
 namespace window_board_test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "WardrobeFixture.h"
-#include "scenes/partner/ChildWardrobe.h"
+#include "scenes/wardrobe/ChildWardrobe.h"
 
 namespace wardrobe_test {
 

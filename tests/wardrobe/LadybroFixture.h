@@ -6,7 +6,7 @@
 #include <string>
 
 #include "WardrobeFixture.h"
-#include "scenes/partner/LadybroWardrobe.h"
+#include "scenes/wardrobe/LadybroWardrobe.h"
 
 namespace wardrobe_test {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../player/ScriptRun.h"
+#include "../common/ScriptRun.h"
 #include "engine/Image.h"
 #include "engine/PngCodec.h"
 

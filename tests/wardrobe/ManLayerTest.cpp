@@ -6,8 +6,8 @@
 #include "LadybroFixture.h"
 #include "core/Database.h"
 #include "core/World.h"
-#include "scenes/partner/ManLayer.h"
-#include "scenes/partner/ManWardrobe.h"
+#include "scenes/figure/ManLayer.h"
+#include "scenes/wardrobe/ManWardrobe.h"
 
 namespace wardrobe_test {
 namespace {

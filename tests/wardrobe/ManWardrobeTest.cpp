@@ -16,7 +16,7 @@
 #include "WardrobeFixture.h"
 #include "core/Canvas.h"
 #include "engine/Armature.h"
-#include "scenes/partner/ManWardrobe.h"
+#include "scenes/wardrobe/ManWardrobe.h"
 
 namespace man_test {
 namespace {

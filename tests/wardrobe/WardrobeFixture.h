@@ -11,9 +11,9 @@
 #include "kit/DressBench.h"
 #include "kit/Sidebar.h"
 #include "layers/MenuLayer.h"
-#include "scenes/dressing/GarmentEffects.h"
-#include "scenes/partner/WardrobeLayer.h"
-#include "scenes/partner/WomanWardrobe.h"
+#include "scenes/wardrobe/GarmentEffects.h"
+#include "scenes/wardrobe/WardrobeLayer.h"
+#include "scenes/wardrobe/WomanWardrobe.h"
 
 namespace wardrobe_test {
 

@@ -5,8 +5,8 @@
 #include "core/SceneModule.h"
 #include "engine/Director.h"
 #include "kit/ResetQuestion.h"
+#include "scenes/common/SceneChange.h"
 #include "scenes/nails/NailStation.h"
-#include "scenes/navigation/SceneChange.h"
 
 namespace scene_handmakeup {
 

@@ -15,7 +15,7 @@
 #include "kit/ConfigBench.h"
 #include "kit/ConfigMenu.h"
 #include "native/AdsPopupManager.h"
-#include "scenes/navigation/SceneChange.h"
+#include "scenes/common/SceneChange.h"
 #include "scenes/spa/SpaStation.h"
 
 namespace scene_spa {
