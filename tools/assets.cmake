@@ -13,16 +13,32 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DOUT=${ART_VERSIONS} -DDIR=${ASSETGEN_DIR}
           -DFIGURE=${CMAKE_SOURCE_DIR}/src/core/GirlFigure.h -P ${ASSETGEN_DIR}/versions.cmake
   DEPENDS ${ART_SOURCES} ${ASSETGEN_DIR}/Pictures.cpp ${CMAKE_SOURCE_DIR}/src/core/GirlFigure.h
-          ${ASSETGEN_DIR}/versions.cmake
+          ${ASSETGEN_DIR}/versions.cmake ${ASSETGEN_DIR}/writeifchanged.cmake
   COMMENT "Hashing the drawing code"
   VERBATIM)
 add_library(assetart STATIC ${ART_SOURCES} ${ART_VERSIONS})
 target_include_directories(assetart PUBLIC ${ASSETGEN_DIR})
 target_link_libraries(assetart PUBLIC engine PkgConfig::CAIRO)
 
+# The sound code's version, for the cache of the sounds.
+file(GLOB SOUND_SOURCES CONFIGURE_DEPENDS ${ASSETGEN_DIR}/Sound*.* ${ASSETGEN_DIR}/Synth*.*)
+set(SOUND_VERSION ${CMAKE_BINARY_DIR}/assetgen-code/SoundVersion.cpp)
+add_custom_command(
+  OUTPUT ${SOUND_VERSION}
+  COMMAND ${CMAKE_COMMAND} -DOUT=${SOUND_VERSION} -DDIR=${ASSETGEN_DIR}
+          -P ${ASSETGEN_DIR}/soundversion.cmake
+  DEPENDS ${SOUND_SOURCES} ${ASSETGEN_DIR}/soundversion.cmake ${ASSETGEN_DIR}/writeifchanged.cmake
+  COMMENT "Hashing the sound code"
+  VERBATIM)
+
 file(GLOB ASSETGEN_SOURCES CONFIGURE_DEPENDS ${ASSETGEN_DIR}/*.cpp)
-add_executable(assetgen ${ASSETGEN_SOURCES})
+add_executable(assetgen ${ASSETGEN_SOURCES} ${SOUND_VERSION})
 target_link_libraries(assetgen PRIVATE assetart)
+# The tunes are coded as Ogg Vorbis; the synthesiser is optimised in every build, so
+# the sounds take seconds to make under the sanitizers too.
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+target_link_libraries(assetgen PRIVATE PkgConfig::VORBISENC)
+target_compile_options(assetgen PRIVATE -O2)
 
 file(GLOB ASSET_MANIFEST CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/manifest/*.txt)
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/files/*)

@@ -148,6 +148,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
             options.fpsLog = true;
             continue;
         }
+        if (arg == "--audio-log") {
+            options.audioLog = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             continue;
@@ -180,7 +184,8 @@ const char* usageText() {
            "                [--frame WxH] [--fps N] [--seconds S] [--script FILE]\n"
            "                [--assets DIR] [--writable DIR] [--screenshots DIR] [--seed N]\n"
            "                [--ads off|manual|auto] [--feed-url URL] [--album DIR]\n"
-           "                [--variant NAME=VARIANT]... [--scene NAME] [--fps-log] [--help]\n"
+           "                [--variant NAME=VARIANT]... [--scene NAME] [--fps-log] [--audio-log]\n"
+           "                [--help]\n"
            "Every option that takes a value also takes it as --option=value.\n";
 }
 

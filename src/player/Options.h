@@ -33,8 +33,9 @@ struct Options {
     // (module name, variant) pairs selected in the registry before the game loads any
     // module, in the order given; a later one for the same module wins.
     std::vector<std::pair<std::string, std::string>> variants;
-    std::string scene;    // the first scene's module; empty: the home scene
-    bool fpsLog = false;  // the window player logs its frame rate once a second
+    std::string scene;      // the first scene's module; empty: the home scene
+    bool fpsLog = false;    // the window player logs its frame rate once a second
+    bool audioLog = false;  // the window player logs what its mixer starts
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 namespace player {
 
 // A back end that really plays, or nullptr (and a log line) when no audio device opens.
-std::unique_ptr<engine::AudioBackend> openSdlAudio();
+// With `log` it logs each music and effect the mixer starts and each volume it sets.
+std::unique_ptr<engine::AudioBackend> openSdlAudio(bool log = false);
 
 }  // namespace player

@@ -95,7 +95,8 @@ int runWindow(const Options& options) {
     // Without sound the game plays silently.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     configureEngine(options);
-    if (auto audio = openSdlAudio()) engine::AudioEngine::instance().setBackend(std::move(audio));
+    if (auto audio = openSdlAudio(options.audioLog))
+        engine::AudioEngine::instance().setBackend(std::move(audio));
     if (!startGame()) return 1;
 
     // A script plays on real time; without one (and without --seconds) the game runs

@@ -27,15 +27,16 @@ TEST(Options, DefaultsWithoutArguments) {
     EXPECT_FALSE(o.seconds.has_value());
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_FALSE(o.fpsLog);
+    EXPECT_FALSE(o.audioLog);
 }
 
 TEST(Options, ReadsEveryOption) {
     auto parsed = parse(
-        {"--headless", "--platform", "ios",      "--target",   "ipad",       "--frame",
-         "1536x2048",  "--fps",      "30",       "--seconds",  "2.5",        "--script",
-         "s.txt",      "--assets",   "bundle",   "--writable", "w",          "--screenshots",
-         "shots",      "--seed",     "42",       "--ads=auto", "--feed-url", "file:///feed.json",
-         "--album",    "photos",     "--fps-log"});
+        {"--headless", "--platform", "ios",       "--target",   "ipad",       "--frame",
+         "1536x2048",  "--fps",      "30",        "--seconds",  "2.5",        "--script",
+         "s.txt",      "--assets",   "bundle",    "--writable", "w",          "--screenshots",
+         "shots",      "--seed",     "42",        "--ads=auto", "--feed-url", "file:///feed.json",
+         "--album",    "photos",     "--fps-log", "--audio-log"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
     const Options& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -53,6 +54,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.feedUrl, "file:///feed.json");
     EXPECT_EQ(o.album, "photos");
     EXPECT_TRUE(o.fpsLog);
+    EXPECT_TRUE(o.audioLog);
 }
 
 TEST(Options, RejectsBadOptionsWithAMessage) {

@@ -1,36 +1,43 @@
 #include "Sounds.h"
 
-#include <cstdint>
+#include "SoundEncoding.h"
+#include "SoundRecipes.h"
+#include "SoundTable.h"
+#include "SynthMusic.h"
 
 namespace assetgen {
 
 namespace {
-void put32(std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-void put16(std::string& s, uint16_t v) {
-    s.push_back(static_cast<char>(v & 0xff));
-    s.push_back(static_cast<char>(v >> 8));
-}
+// Peaks are rounded off below this (about -1 dB), so no sample reaches full scale even
+// after the Vorbis coder's small overshoots.
+constexpr float kCeiling = 0.89f;
+// Some 80 kbit/s for a stereo tune.
+constexpr double kTuneQuality = 0.2;
 }  // namespace
 
-std::string makeSilentWav(double seconds) {
-    const uint32_t rate = 8000;
-    uint32_t samples = static_cast<uint32_t>(rate * seconds);
-    std::string s = "RIFF";
-    put32(s, 36 + samples);
-    s += "WAVEfmt ";
-    put32(s, 16);
-    put16(s, 1);  // PCM
-    put16(s, 1);  // mono
-    put32(s, rate);
-    put32(s, rate);  // bytes per second
-    put16(s, 1);     // block align
-    put16(s, 8);     // bits per sample
-    s += "data";
-    put32(s, samples);
-    s.append(samples, static_cast<char>(0x80));  // 8-bit silence
-    return s;
+std::optional<std::string> makeSound(const std::string& path, std::string& error) {
+    const std::optional<sounds::SoundChoice> choice = sounds::soundFor(path);
+    if (!choice) {
+        error = "no line of the sound table (tools/assetgen/SoundTable.cpp) is for \"" + path +
+                "\"; add one";
+        return std::nullopt;
+    }
+    const sounds::Recipe recipe = choice->line->recipe;
+    const double target = synth::dbToGain(sounds::levelsOf(sounds::roleOf(recipe)).rmsDb);
+    synth::Rng rng = synth::Rng::forName(path);
+    if (recipe == sounds::Recipe::Tune) {
+        synth::Stereo tune = sounds::renderTune(choice->params, rng);
+        synth::levelTo(tune, target, kCeiling);
+        return sounds::encodeVorbis(tune, kTuneQuality, static_cast<uint32_t>(rng.next()));
+    }
+    synth::Mono effect = sounds::renderEffect(recipe, choice->params, rng);
+    if (effect.empty()) {
+        error = std::string("the ") + sounds::nameOf(recipe) + " recipe made no sound for \"" +
+                path + "\"";
+        return std::nullopt;
+    }
+    synth::levelTo(effect, target, kCeiling);
+    return sounds::encodeWav(effect);
 }
 
 }  // namespace assetgen

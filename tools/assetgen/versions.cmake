@@ -24,10 +24,5 @@ ${rows}    };
 
 }  // namespace art
 ")
-# Rewritten only when it changes, so that a build with no change to the code compiles nothing.
-if(EXISTS ${OUT})
-  file(READ ${OUT} old)
-endif()
-if(NOT "${old}" STREQUAL "${text}")
-  file(WRITE ${OUT} "${text}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/writeifchanged.cmake)
+write_if_changed(${OUT} "${text}")
