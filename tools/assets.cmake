@@ -7,6 +7,8 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # The drawing code, a library the generator and the tests of the drawn pictures share.
 set(ASSETGEN_DIR ${CMAKE_SOURCE_DIR}/tools/assetgen)
 file(GLOB ART_SOURCES CONFIGURE_DEPENDS ${ASSETGEN_DIR}/art/*.cpp ${ASSETGEN_DIR}/art/*.h)
+# The manifest's reader too: the tests read the manifest as the generator does.
+set(MANIFEST_SOURCES ${ASSETGEN_DIR}/Manifest.cpp ${ASSETGEN_DIR}/Manifest.h)
 set(ART_VERSIONS ${CMAKE_BINARY_DIR}/assetgen-code/ArtVersions.cpp)
 add_custom_command(
   OUTPUT ${ART_VERSIONS}
@@ -16,7 +18,7 @@ add_custom_command(
           ${ASSETGEN_DIR}/versions.cmake ${ASSETGEN_DIR}/writeifchanged.cmake
   COMMENT "Hashing the drawing code"
   VERBATIM)
-add_library(assetart STATIC ${ART_SOURCES} ${ART_VERSIONS})
+add_library(assetart STATIC ${ART_SOURCES} ${MANIFEST_SOURCES} ${ART_VERSIONS})
 target_include_directories(assetart PUBLIC ${ASSETGEN_DIR})
 target_link_libraries(assetart PUBLIC engine PkgConfig::CAIRO)
 
@@ -32,6 +34,7 @@ add_custom_command(
   VERBATIM)
 
 file(GLOB ASSETGEN_SOURCES CONFIGURE_DEPENDS ${ASSETGEN_DIR}/*.cpp)
+list(REMOVE_ITEM ASSETGEN_SOURCES ${ASSETGEN_DIR}/Manifest.cpp)
 add_executable(assetgen ${ASSETGEN_SOURCES} ${SOUND_VERSION})
 target_link_libraries(assetgen PRIVATE assetart)
 # The tunes are coded as Ogg Vorbis; the synthesiser is optimised in every build, so

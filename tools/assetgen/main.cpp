@@ -160,6 +160,7 @@ class Writer {
             return false;
         }
         const std::string family = params ? params->text("draw") : std::string();
+        ++(params ? byFamily_ : boxes_);
         const std::string words = params ? params->canonical()
                                          : r.shape + " " + std::to_string(colour.r) + "," +
                                                std::to_string(colour.g) + "," +
@@ -236,6 +237,8 @@ class Writer {
 
     bool saveCache() const { return cache_.save(); }
     int drawnCount() const { return drawnCount_; }
+    int byFamily() const { return byFamily_; }
+    int boxes() const { return boxes_; }
     int cachedCount() const { return cached_; }
 
     bool sheet(const Resource& r, const Colour& colour, const std::string& stem,
@@ -263,7 +266,7 @@ class Writer {
     const art::Lookup& lookup_;
     mutable std::mutex mutex_;
     std::set<std::string> done_;
-    std::atomic<int> drawnCount_{0}, cached_{0};
+    std::atomic<int> drawnCount_{0}, cached_{0}, byFamily_{0}, boxes_{0};
 };
 
 // Runs make() over the resources on `jobs` threads; true when every one was made.
@@ -339,8 +342,8 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "assetgen: %zu resources from %zu fragments, %zu files written to %s; %d pictures drawn, "
-        "%d unchanged, in %.1f s\n",
+        "%d unchanged, in %.1f s; %d drawn by their families, %d labelled boxes\n",
         resources.size(), fragments.size(), writer.written(), outDir.string().c_str(),
-        writer.drawnCount(), writer.cachedCount(), seconds);
+        writer.drawnCount(), writer.cachedCount(), seconds, writer.byFamily(), writer.boxes());
     return ok ? 0 : 1;
 }

@@ -77,10 +77,16 @@ void drawNecklace(Canvas& canvas) {
             const Pt p = bezier(left, dip, right, k / double(count - 1));
             if (style == "flowers") {
                 drawFlower(pen, p.x, p.y, 6.5, k % 2 ? look.colour : look.accent, named("lemon"));
+            } else if (style == "pearls" && k == count / 2) {
+                heart(pen, p.x, p.y + 3, 11);
+                pen.ink(look.colour);
             } else {
                 pen.circle(p.x, p.y, style == "pearls" ? 3.3 : 3.6);
-                pen.ink(style == "pearls" ? named("pearl") : (k % 2 ? look.colour : look.accent),
-                        {.lineK = 0.5});
+                // Pearls with a bead of colour between every few; beads in two colours.
+                const Rgb bead = style == "beads" ? (k % 2 ? look.colour : look.accent)
+                                 : k % 3 == 1     ? look.colour
+                                                  : named("pearl");
+                pen.ink(bead, {.lineK = 0.5});
             }
         }
         return;
@@ -121,8 +127,8 @@ void drawEarrings(Canvas& canvas) {
             star(pen, x, lobe + 10, 20);
             pen.ink(look.colour);
         } else if (style == "pearl") {
-            pen.circle(x, lobe + 2, 7);
-            pen.ink(look.metal);
+            gem(pen, x, lobe + 2, 18);
+            pen.ink(look.colour);
             pen.circle(x, lobe + 26, 16);
             pen.ink(named("pearl"));
         } else if (style == "hoop") {
@@ -179,8 +185,10 @@ void drawBracelet(Canvas& canvas) {
             for (int k = 0; k < 5; ++k) {
                 const double a = M_PI * (0.12 + 0.19 * k);
                 pen.circle(w.x - rx * std::cos(a), y + 3 * std::sin(a), 3.6);
-                pen.ink(style == "pearls" ? named("pearl") : (k % 2 ? look.accent : look.colour),
-                        {.lineK = 0.5});
+                const Rgb bead = style == "beads" ? (k % 2 ? look.accent : look.colour)
+                                 : k == 2         ? look.colour
+                                                  : named("pearl");
+                pen.ink(bead, {.lineK = 0.5});
             }
             continue;
         }
@@ -198,8 +206,8 @@ void drawBracelet(Canvas& canvas) {
                         : (style == "ribbon" ? look.colour : look.metal),
                     {.lineK = 0.7});
         }
-        if (style == "cuff") {
-            gem(pen, w.x, y + 1, 9);
+        if (style == "cuff" || style == "bangle") {
+            gem(pen, w.x, y + 1, style == "cuff" ? 9 : 6);
             pen.ink(look.colour);
         } else if (style == "charm") {
             cairo_move_to(cr, w.x, y + 3);

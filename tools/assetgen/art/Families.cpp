@@ -76,7 +76,7 @@ const std::vector<Rule> kRules = {
      "bow=1|0|0 trim=none|lace|none|none"},
     {"images/dress/longdress/%d.png",
      "draw=dress frame=girl slot=longdress length=long cut=ballgown|a-line|mermaid|empire|tiered "
-     "colour=lavender|rose|sky|mint|lemon|coral|lilac|aqua|peach|periwinkle|blush|cream "
+     "colour=lavender|rose|sky|mint|lemon|coral|peach|aqua|snow|periwinkle|blush|tangerine "
      "pattern=plain|sparkles|dots|flowers|stars|hearts|lace sleeves=none|puff|off|straps|long|cap "
      "accent=gold|snow|magenta|sapphire|violet|ruby|emerald|silver|berry|turquoise|pearl bow=0|1 "
      "trim=lace|none|none"},
@@ -109,7 +109,7 @@ const std::vector<Rule> kRules = {
     {"images/dress/necklace/%d.png",
      "draw=necklace frame=girl slot=necklace "
      "style=pearls|heart|star|gem|choker|beads|flowers|locket "
-     "colour=ruby|sapphire|emerald|magenta|turquoise|violet|rose|gold|berry "
+     "colour=ruby|sapphire|emerald|magenta|turquoise|violet|rose|gold|navy "
      "accent=lemon|sky|snow|coral|lilac metal=gold|silver"},
     {"images/dress/bracelet/%d.png",
      "draw=bracelet frame=girl slot=bracelet style=bangle|beads|pearls|charm|cuff|ribbon|stack "

@@ -160,7 +160,7 @@ void drawIris(Pen& pen, double cx, double cy, const Rgb& colour) {
     pen.circle(cx, cy, kIrisR);
     {
         cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - kIrisR, 0, cy + kIrisR);
-        const Rgb top = darker(colour, 0.62), bottom = lighter(colour, 0.28);
+        const Rgb top = darker(colour, 0.78), bottom = lighter(colour, 0.22);
         cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
         cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
         cairo_set_source(cr, g);
