@@ -42,6 +42,29 @@ inline uint32_t texel(const SourcePixels& src, int x, int y) {
     return src.bits[static_cast<ptrdiff_t>(y) * src.stride + x];
 }
 
+// The texel at (x, y) with the coordinates pulled onto the picture: its edge repeated.
+inline uint32_t edgeTexel(const SourcePixels& src, int x, int y) {
+    x = std::clamp(x, 0, src.width - 1), y = std::clamp(y, 0, src.height - 1);
+    return src.bits[static_cast<ptrdiff_t>(y) * src.stride + x];
+}
+
+// One bilinear sample at 16.16 coordinates less half a texel, the edge repeated.
+inline uint32_t clampedSample(const SourcePixels& src, int32_t x, int32_t y) {
+    const int tx = x >> 16, ty = y >> 16;
+    return interpolate(edgeTexel(src, tx, ty), edgeTexel(src, tx + 1, ty),
+                       edgeTexel(src, tx, ty + 1), edgeTexel(src, tx + 1, ty + 1),
+                       static_cast<uint32_t>(x >> 9) & 0x7f, static_cast<uint32_t>(y >> 9) & 0x7f);
+}
+
+// The rows a sample at row ty (less half a texel) reads, edge repeated: the top one's
+// offset and how far below it the other lies (0 past either edge).
+inline void clampedRows(const SourcePixels& src, int ty, ptrdiff_t& top, ptrdiff_t& below) {
+    const int upper = std::clamp(ty, 0, src.height - 1);
+    const int lower = std::clamp(ty + 1, 0, src.height - 1);
+    top = static_cast<ptrdiff_t>(upper) * src.stride;
+    below = static_cast<ptrdiff_t>(lower - upper) * src.stride;
+}
+
 // Floor and ceiling of n / d for d > 0.
 inline int64_t floorDiv(int64_t n, int64_t d) {
     return n >= 0 ? n / d : -((-n + d - 1) / d);
@@ -116,24 +139,32 @@ struct Span {
 };
 
 // Row `row` of the box: the pixels whose sample reaches the picture (its top-left
-// texel in [-1, size - 1]), pixel 0 at the box's left edge; false when the transform
-// gives the row no point.
+// texel in [-1, size - 1]; every pixel when the edge is clamped), pixel 0 at the box's
+// left edge; false when the transform gives the row no point.
 inline bool rowSpan(Image& target, const PixelRect& box, const SourcePixels& src,
-                    const pixman_transform& t, int srcX, int srcY, int row, Span& span) {
+                    const pixman_transform& t, int srcX, int srcY, int row, Edge edge, Span& span) {
     pixman_vector_t v{{pixman_int_to_fixed(srcX) + kHalf, pixman_int_to_fixed(srcY + row) + kHalf,
                        pixman_fixed_1}};
     if (!pixman_transform_point_3d(&t, &v)) return false;
     const int64_t x0 = v.vector[0], y0 = v.vector[1];
     const int64_t ux = t.matrix[0][0], uy = t.matrix[1][0];
     int64_t lo = 0, hi = box.width();
-    keepWhereInside(x0, ux, -kHalf, int64_t{src.width} * pixman_fixed_1 + kHalf, lo, hi);
-    keepWhereInside(y0, uy, -kHalf, int64_t{src.height} * pixman_fixed_1 + kHalf, lo, hi);
+    if (edge == Edge::Clear) {
+        keepWhereInside(x0, ux, -kHalf, int64_t{src.width} * pixman_fixed_1 + kHalf, lo, hi);
+        keepWhereInside(y0, uy, -kHalf, int64_t{src.height} * pixman_fixed_1 + kHalf, lo, hi);
+    }
     span = {target.row(box.y0 + row) + box.x0, lo, hi, x0 - kHalf, y0 - kHalf, ux, uy};
     return lo < hi;
 }
 
-inline void drawPixel(const Span& s, int64_t i, const SourcePixels& src, uint8_t opacity,
-                      CombineOp op) {
+// The pixel one at a time; past the edge, clear texels or the edge's (`E`, fixed for a
+// whole draw, so the common case costs nothing for the other). The eight-pixel paths
+// of pictures without a turn draw their edge pixels with it always inlined: called on
+// its own from them, it cost those draws a third of their time.
+template <Edge E>
+[[gnu::always_inline]] inline void drawPixelInline(const Span& s, int64_t i,
+                                                   const SourcePixels& src, uint8_t opacity,
+                                                   CombineOp op) {
     const auto x = static_cast<int32_t>(s.x + i * s.ux);
     const auto y = static_cast<int32_t>(s.y + i * s.uy);
     const int tx = x >> 16, ty = y >> 16;
@@ -143,16 +174,27 @@ inline void drawPixel(const Span& s, int64_t i, const SourcePixels& src, uint8_t
         sampleInsideOnto(s.d + i, top, top + src.stride, static_cast<uint32_t>(x >> 9) & 0x7f,
                          static_cast<uint32_t>(y >> 9) & 0x7f, opacity, op);
     } else {
-        combineOne(s.d + i, bilinearSample(src, x + kHalf, y + kHalf), opacity, op);
+        combineOne(
+            s.d + i,
+            E == Edge::Clamp ? clampedSample(src, x, y) : bilinearSample(src, x + kHalf, y + kHalf),
+            opacity, op);
     }
 }
 
+template <Edge E>
+inline void drawPixel(const Span& s, int64_t i, const SourcePixels& src, uint8_t opacity,
+                      CombineOp op) {
+    drawPixelInline<E>(s, i, src, opacity, op);
+}
+
+template <Edge E>
 void drawSpan(const Span& s, const SourcePixels& src, uint8_t opacity, CombineOp op) {
-    for (int64_t i = s.lo; i < s.hi; ++i) drawPixel(s, i, src, opacity, op);
+    for (int64_t i = s.lo; i < s.hi; ++i) drawPixel<E>(s, i, src, opacity, op);
 }
 
 // Each of the four texels tinted as it is read: the pixels of the draw of a tinted
 // copy, for the few texels a small picture reads.
+template <Edge E>
 void drawSpanTinted(const Span& s, const SourcePixels& src, uint8_t opacity, CombineOp op,
                     uint32_t tint) {
     const uint32_t r = tint >> 16 & 0xff, g = tint >> 8 & 0xff, b = tint & 0xff;
@@ -161,7 +203,9 @@ void drawSpanTinted(const Span& s, const SourcePixels& src, uint8_t opacity, Com
         const auto y = static_cast<int32_t>(s.y + i * s.uy);
         const int tx = x >> 16, ty = y >> 16;
         auto at = [&](int dx, int dy) {
-            return tintedPixel(texel(src, tx + dx, ty + dy), r, g, b);
+            return tintedPixel(
+                E == Edge::Clamp ? edgeTexel(src, tx + dx, ty + dy) : texel(src, tx + dx, ty + dy),
+                r, g, b);
         };
         combineOne(
             s.d + i,
@@ -419,7 +463,7 @@ __attribute__((target("avx2"))) inline void turnedEight(const SourcePixels& src,
 // (weights 127 - a and a, then the left texel once more: 128 - a in all), down with a
 // 16-bit one, which gives the one-pixel sum exactly; then the blend on 16-bit channels.
 // Tinted, each texel is tinted as it is read, as drawSpanTinted does.
-template <bool Tinted>
+template <bool Tinted, Edge E>
 __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const SourcePixels& src,
                                                          uint8_t opacity, CombineOp op,
                                                          uint32_t tint) {
@@ -428,9 +472,9 @@ __attribute__((target("avx2"))) void drawSpanFourAtATime(const Span& s, const So
         Span part = s;
         part.lo = from, part.hi = to;
         if constexpr (Tinted)
-            drawSpanTinted(part, src, opacity, op, tint);
+            drawSpanTinted<E>(part, src, opacity, op, tint);
         else
-            drawSpan(part, src, opacity, op);
+            drawSpan<E>(part, src, opacity, op);
     };
     int64_t lo = s.lo, hi = s.hi;
     if (src.width >= 2 && src.height >= 2) {
@@ -503,6 +547,7 @@ ScaledScratch& scaledScratch() {
 // for every column the row reads (16-bit, exact), then each pixel across from its
 // column pair; the columns and their weights are the same on every row. Rows whose
 // samples leave the picture, and the columns at its edges, go pixel by pixel.
+template <Edge E>
 __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const PixelRect& box,
                                                            const SourcePixels& src,
                                                            const pixman_transform& t, int srcX,
@@ -520,14 +565,17 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
     const __m256i oddPixels = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
     for (int row = 0; row < box.height(); ++row) {
         Span span;
-        if (!rowSpan(target, box, src, t, srcX, srcY, row, span)) continue;
+        if (!rowSpan(target, box, src, t, srcX, srcY, row, E, span)) continue;
         const int64_t lo = span.lo, hi = span.hi;
         const int32_t y = static_cast<int32_t>(span.y);
         const int ty = y >> 16;
-        if (ty < 0 || ty > src.height - 2 || src.width < 2) {
-            drawSpan(span, src, opacity, op);
+        // The two texel rows; past the edge, clamped ones read as the same rows.
+        ptrdiff_t topRow = static_cast<ptrdiff_t>(ty) * src.stride, below = src.stride;
+        if (src.width < 2 || (E == Edge::Clear && (ty < 0 || ty > src.height - 2))) {
+            drawSpan<E>(span, src, opacity, op);
             continue;
         }
+        if constexpr (E == Edge::Clamp) clampedRows(src, ty, topRow, below);
         if (!columnsReady || columnsX != span.x) {
             // The pixels whose column pair lies inside, their columns and weights.
             inLo = lo, inHi = hi;
@@ -551,15 +599,15 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
             columnsX = span.x;
             columnsReady = true;
         }
-        for (int64_t i = lo; i < inLo; ++i) drawPixel(span, i, src, opacity, op);
+        for (int64_t i = lo; i < inLo; ++i) drawPixelInline<E>(span, i, src, opacity, op);
         const int64_t n = inHi - inLo;
         if (n > 0) {
             // Down: every column the row reads, four at a time.
             const uint32_t b = static_cast<uint32_t>(y >> 9) & 0x7f;
             const __m256i wTop = _mm256_set1_epi16(static_cast<int16_t>(128 - b));
             const __m256i wBottom = _mm256_set1_epi16(static_cast<int16_t>(b));
-            const uint32_t* top = src.bits + static_cast<ptrdiff_t>(ty) * src.stride + firstColumn;
-            const uint32_t* bottom = top + src.stride;
+            const uint32_t* top = src.bits + topRow + firstColumn;
+            const uint32_t* bottom = top + below;
             const int columns = static_cast<int>(scratch.down.size() / 4) - 4;
             uint16_t* down = scratch.down.data();
             int c = 0;
@@ -614,9 +662,10 @@ __attribute__((target("avx2"))) void drawScaledFourAtATime(Image& target, const 
                     _mm256_madd_epi16(odd, _mm256_permutevar8x32_epi32(weights, oddPixels)), 14);
                 blendFour(span.d + inLo + k, _mm256_packs_epi32(sumEven, sumOdd), opacity, op);
             }
-            for (; k < n; ++k) drawPixel(span, inLo + k, src, opacity, op);
+            for (; k < n; ++k) drawPixelInline<E>(span, inLo + k, src, opacity, op);
         }
-        for (int64_t i = std::max(inHi, lo); i < hi; ++i) drawPixel(span, i, src, opacity, op);
+        for (int64_t i = std::max(inHi, lo); i < hi; ++i)
+            drawPixelInline<E>(span, i, src, opacity, op);
     }
 }
 
@@ -672,6 +721,7 @@ __attribute__((target("avx2"))) inline __m256i slidingFour(const uint32_t* top, 
 // pixel of a row has the same weights and reads its own column and the next, so the
 // texels are read eight side by side, straight from the picture's rows. Rows whose
 // samples leave the picture, and the columns at its edges, go pixel by pixel.
+template <Edge E>
 __attribute__((target("avx2"))) void drawSlidingEightAtATime(Image& target, const PixelRect& box,
                                                              const SourcePixels& src,
                                                              const pixman_transform& t, int srcX,
@@ -680,16 +730,20 @@ __attribute__((target("avx2"))) void drawSlidingEightAtATime(Image& target, cons
     constexpr int64_t ux = pixman_fixed_1;
     for (int row = 0; row < box.height(); ++row) {
         Span span;
-        if (!rowSpan(target, box, src, t, srcX, srcY, row, span)) continue;
+        if (!rowSpan(target, box, src, t, srcX, srcY, row, E, span)) continue;
         const int64_t lo = span.lo, hi = span.hi;
         const int ty = static_cast<int32_t>(span.y) >> 16;
         int64_t inLo = lo, inHi = hi;
         keepWhereInside(span.x, ux, 0, int64_t{src.width - 1} << 16, inLo, inHi);
-        if (ty < 0 || ty > src.height - 2 || src.width < 2 || inLo >= inHi) {
-            drawSpan(span, src, opacity, op);
+        // The two texel rows; past the edge, clamped ones read as the same rows.
+        ptrdiff_t topRow = static_cast<ptrdiff_t>(ty) * src.stride, below = src.stride;
+        const bool rowsInside = ty >= 0 && ty <= src.height - 2;
+        if (src.width < 2 || inLo >= inHi || (E == Edge::Clear && !rowsInside)) {
+            drawSpan<E>(span, src, opacity, op);
             continue;
         }
-        for (int64_t i = lo; i < inLo; ++i) drawPixel(span, i, src, opacity, op);
+        if constexpr (E == Edge::Clamp) clampedRows(src, ty, topRow, below);
+        for (int64_t i = lo; i < inLo; ++i) drawPixelInline<E>(span, i, src, opacity, op);
         // One step a texel: every pixel's weights are the first one's.
         const auto a = static_cast<int32_t>(span.x & 0xffff) >> 9;
         const auto b = static_cast<int32_t>(span.y & 0xffff) >> 9;
@@ -699,22 +753,21 @@ __attribute__((target("avx2"))) void drawSlidingEightAtATime(Image& target, cons
         const __m256i across =
             _mm256_set1_epi16(static_cast<int16_t>(doubled ? 64 : (a << 8) | (128 - a)));
         const __m256i down = _mm256_set1_epi32((b << 16) | (128 - b));
-        const uint32_t* top =
-            src.bits + static_cast<ptrdiff_t>(ty) * src.stride + ((span.x + inLo * ux) >> 16);
+        const uint32_t* top = src.bits + topRow + ((span.x + inLo * ux) >> 16);
         uint32_t* d = span.d + inLo;
         const int64_t n = inHi - inLo;
         int64_t k = 0;
         for (; k + 8 <= n; k += 8) {
             __m256i even, odd;
-            slidingEight(top + k, src.stride, across, doubled, down, even, odd);
+            slidingEight(top + k, below, across, doubled, down, even, odd);
             blendEight(d + k, even, odd, opacity, op);
         }
         if (k + 4 <= n) {
-            blendFour(d + k, slidingFour(top + k, src.stride, across, doubled, down), opacity, op);
+            blendFour(d + k, slidingFour(top + k, below, across, doubled, down), opacity, op);
             k += 4;
         }
-        for (; k < n; ++k) drawPixel(span, inLo + k, src, opacity, op);
-        for (int64_t i = inHi; i < hi; ++i) drawPixel(span, i, src, opacity, op);
+        for (; k < n; ++k) drawPixelInline<E>(span, inLo + k, src, opacity, op);
+        for (int64_t i = inHi; i < hi; ++i) drawPixelInline<E>(span, i, src, opacity, op);
     }
 }
 #endif
@@ -765,20 +818,13 @@ bool bilinearAffineFits(const pixman_transform& t, const PixelRect& box, int src
     return true;
 }
 
-void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePixels& src,
-                             const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
-                             CombineOp op, uint32_t tint) {
-    if (box.empty() || src.width <= 0 || src.height <= 0 || opacity == 0) return;
-#if defined(MAKEOVER_HAS_AVX2_PATHS)
-    if (wideDrawing() && t.matrix[0][1] == 0 && t.matrix[1][0] == 0 &&
-        (tint & 0xffffff) == 0xffffff) {
-        if (t.matrix[0][0] == pixman_fixed_1)
-            drawSlidingEightAtATime(target, box, src, t, srcX, srcY, opacity, op);
-        else
-            drawScaledFourAtATime(target, box, src, t, srcX, srcY, opacity, op);
-        return;
-    }
-#endif
+namespace {
+
+// Any transform, row by row: the span of each row that reaches the picture.
+template <Edge E>
+void drawRows(Image& target, const PixelRect& box, const SourcePixels& src,
+              const pixman_transform& t, int srcX, int srcY, uint8_t opacity, CombineOp op,
+              uint32_t tint) {
     // Where the row kRowsAhead further down reads, from where this one does.
     auto rowsAhead = [](pixman_fixed_t step) {
         return static_cast<intptr_t>(std::lround(kRowsAhead * step / double{pixman_fixed_1}));
@@ -788,23 +834,50 @@ void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePi
         static_cast<intptr_t>(sizeof(uint32_t));
     for (int row = 0; row < box.height(); ++row) {
         Span span;
-        if (!rowSpan(target, box, src, t, srcX, srcY, row, span)) continue;
+        if (!rowSpan(target, box, src, t, srcX, srcY, row, E, span)) continue;
         span.aheadBytes = aheadBytes;
         const bool tinted = (tint & 0xffffff) != 0xffffff;
 #if defined(MAKEOVER_HAS_AVX2_PATHS)
         if (wideDrawing()) {
             if (tinted)
-                drawSpanFourAtATime<true>(span, src, opacity, op, tint);
+                drawSpanFourAtATime<true, E>(span, src, opacity, op, tint);
             else
-                drawSpanFourAtATime<false>(span, src, opacity, op, tint);
+                drawSpanFourAtATime<false, E>(span, src, opacity, op, tint);
             continue;
         }
 #endif
         if (tinted)
-            drawSpanTinted(span, src, opacity, op, tint);
+            drawSpanTinted<E>(span, src, opacity, op, tint);
         else
-            drawSpan(span, src, opacity, op);
+            drawSpan<E>(span, src, opacity, op);
     }
+}
+
+}  // namespace
+
+void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePixels& src,
+                             const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
+                             CombineOp op, uint32_t tint, Edge edge) {
+    if (box.empty() || src.width <= 0 || src.height <= 0 || opacity == 0) return;
+#if defined(MAKEOVER_HAS_AVX2_PATHS)
+    if (wideDrawing() && t.matrix[0][1] == 0 && t.matrix[1][0] == 0 &&
+        (tint & 0xffffff) == 0xffffff) {
+        const bool sliding = t.matrix[0][0] == pixman_fixed_1;
+        if (edge == Edge::Clamp && sliding)
+            drawSlidingEightAtATime<Edge::Clamp>(target, box, src, t, srcX, srcY, opacity, op);
+        else if (sliding)
+            drawSlidingEightAtATime<Edge::Clear>(target, box, src, t, srcX, srcY, opacity, op);
+        else if (edge == Edge::Clamp)
+            drawScaledFourAtATime<Edge::Clamp>(target, box, src, t, srcX, srcY, opacity, op);
+        else
+            drawScaledFourAtATime<Edge::Clear>(target, box, src, t, srcX, srcY, opacity, op);
+        return;
+    }
+#endif
+    if (edge == Edge::Clamp)
+        drawRows<Edge::Clamp>(target, box, src, t, srcX, srcY, opacity, op, tint);
+    else
+        drawRows<Edge::Clear>(target, box, src, t, srcX, srcY, opacity, op, tint);
 }
 
 }  // namespace engine

@@ -34,19 +34,26 @@ inline SourcePixels pixelsOf(const Image& image) {
     return {image.data(), image.width(), image.height(), image.width()};
 }
 
+// What a sample past the picture's edge reads: clear texels (pixman's REPEAT_NONE, for
+// a turned picture, whose box reaches past it), or the edge texels (REPEAT_PAD, for a
+// picture without a turn, whose box is the pixels whose centres lie on it: a picture
+// drawn over the whole frame then covers it to the last row and column).
+enum class Edge { Clear, Clamp };
+
 // Whether a draw through `t` over `box` can be done here: an affine transform whose
 // coordinates stay far inside 16.16 fixed point over the box.
 bool bilinearAffineFits(const pixman_transform& t, const PixelRect& box, int srcX, int srcY);
 
 // Draws `src` onto `target` over `box`, as pixman_image_composite32(op, src, mask,
-// target, srcX, srcY, 0, 0, box.x0, box.y0, w, h) with a bilinear, unrepeated source
-// transformed by `t` and a solid mask of alpha `opacity` (255: no mask). A tint
+// target, srcX, srcY, 0, 0, box.x0, box.y0, w, h) with a bilinear source transformed by
+// `t`, unrepeated or padded as `edge` says, and a solid mask of alpha `opacity` (255: no
+// mask); clamped, every pixel of the box is drawn. A tint
 // (0xRRGGBB, white for none) multiplies each texel's colour channels as it is read,
 // rounded, as a tinted copy of the picture would hold them. `box` lies inside the
 // target; the caller checked bilinearAffineFits.
 void compositeBilinearAffine(Image& target, const PixelRect& box, const SourcePixels& src,
                              const pixman_transform& t, int srcX, int srcY, uint8_t opacity,
-                             CombineOp op, uint32_t tint = 0xffffff);
+                             CombineOp op, uint32_t tint = 0xffffff, Edge edge = Edge::Clear);
 
 // Draws four pixels at a time where the processor can (the default), or one at a
 // time; returns the choice before. The pixels are the same either way.

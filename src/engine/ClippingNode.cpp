@@ -20,12 +20,13 @@ namespace {
 // Frame-sized pictures for the content and the stencil, one pair for each level of
 // clipping nodes inside clipping nodes, kept between frames and handed back clear:
 // a frame allocates nothing for them, and only the pixels drawn are cleared again.
+// Each thread that draws (the main one, the window's worker) has its own.
 struct Scratch {
     Image content, mask;
 };
 
 std::vector<std::unique_ptr<Scratch>>& scratchLevels() {
-    static std::vector<std::unique_ptr<Scratch>> levels;
+    static thread_local std::vector<std::unique_ptr<Scratch>> levels;
     return levels;
 }
 
@@ -61,7 +62,7 @@ class ScratchLease {
         for (int y = in.y0; y < in.y1; ++y)
             std::fill(image.row(y) + in.x0, image.row(y) + in.x1, 0u);
     }
-    static inline size_t depth_ = 0;
+    static inline thread_local size_t depth_ = 0;
     Scratch* scratch_ = nullptr;
     PixelRect written_;
 };

@@ -11,12 +11,19 @@
 
 namespace engine {
 
+// The widest and highest picture that every draw path takes: pixman takes pictures
+// under 32767 pixels a side and walks their texels in 16.16 fixed point, so half of
+// that leaves room for the samples a picture drawn small reads past its edge. A
+// texture made from a larger picture is left empty, with a log line.
+constexpr int kMaxDrawnSide = 16384;
+
 // The most pixels a picture file may decode to (16 M, 64 MB in memory): four times the
-// game's largest art on either side. A file that declares more is refused before any
-// memory is taken for it.
+// game's largest art on either side, and no side past kMaxDrawnSide. A file that
+// declares more is refused before any memory is taken for it.
 constexpr uint64_t kMaxDecodedPixels = 4096ull * 4096ull;
 inline bool decodableSize(uint64_t width, uint64_t height) {
-    return width > 0 && height > 0 && width * height <= kMaxDecodedPixels;
+    return width > 0 && height > 0 && width <= kMaxDrawnSide && height <= kMaxDrawnSide &&
+           width * height <= kMaxDecodedPixels;
 }
 
 // Premultiplies a straight colour into a pixel.

@@ -242,7 +242,8 @@ void Node::dispatchEvent(NodeEvent event) {
 
 namespace {
 
-// How deep the current event walk or drawing has gone; the engine runs on one thread.
+// How deep the current event walk or drawing has gone. Events run on the main thread;
+// frames are drawn there and on the window's worker, each with its own count.
 struct DepthGuard {
     explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
     ~DepthGuard() { --depth_; }
@@ -253,15 +254,15 @@ struct DepthGuard {
 };
 
 int eventDepth = 0;
-int drawDepth = 0;
+thread_local int drawDepth = 0;
 
-// The step whose line was logged; a director reset starts the count again.
-uint64_t reportedAtStep = ~uint64_t{0};
+// The step whose line was logged (by either drawing thread); a director reset starts
+// the count again.
+std::atomic<uint64_t> reportedAtStep{~uint64_t{0}};
 
 void reportTooDeep(const char* what) {
     const uint64_t step = Director::instance().getStepIndex();
-    if (reportedAtStep == step) return;  // one line a step, not one per node
-    reportedAtStep = step;
+    if (reportedAtStep.exchange(step) == step) return;  // one line a step, not one per node
     logf("node tree deeper than %d levels: the nodes below are not %s", Node::kMaxTreeDepth, what);
 }
 
@@ -270,6 +271,39 @@ void reportTooDeep(const char* what) {
 void Node::forgetDepthReport() {
     reportedAtStep = ~uint64_t{0};
 }
+
+namespace {
+
+// The children a draw walks, for every level of the walk at once, each held while the
+// walk is on them: one list for each thread that draws, whose memory stays.
+class DrawWalk {
+  public:
+    explicit DrawWalk(const std::vector<Node*>& children)
+        : list_(walkList()), first_(list_.size()) {
+        list_.insert(list_.end(), children.begin(), children.end());
+        end_ = list_.size();
+        for (size_t i = first_; i < end_; ++i) list_[i]->retain();
+    }
+    ~DrawWalk() {
+        for (size_t i = first_; i < end_; ++i) list_[i]->release();
+        list_.resize(first_);
+    }
+    DrawWalk(const DrawWalk&) = delete;
+    DrawWalk& operator=(const DrawWalk&) = delete;
+    size_t size() const { return end_ - first_; }
+    // By index: deeper walks add to the list meanwhile.
+    Node* operator[](size_t i) const { return list_[first_ + i]; }
+
+  private:
+    static std::vector<Node*>& walkList() {
+        static thread_local std::vector<Node*> list;
+        return list;
+    }
+    std::vector<Node*>& list_;
+    size_t first_, end_ = 0;
+};
+
+}  // namespace
 
 bool Node::pastDepthLimit(int level, const char* what) {
     if (level <= kMaxTreeDepth) return false;
@@ -452,14 +486,15 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, double paren
         return;
     }
     Affine t = parentTransform * nodeToParentTransform();
-    // By index: a draw that changes the children (it should not) cannot leave the
-    // walk reading freed memory of the list.
-    const std::vector<Node*>& ordered = drawOrder();
+    // The children as they stand, each held: a draw that removes, frees or adds
+    // children (it should not) leaves the walk whole, and a child that left is not drawn.
+    const DrawWalk children(drawOrder());
     size_t i = 0;
-    for (; i < ordered.size() && ordered[i]->z_ < 0; ++i)
-        ordered[i]->visit(renderer, t, parentAlpha);
+    for (; i < children.size() && children[i]->z_ < 0; ++i)
+        if (children[i]->parent_ == this) children[i]->visit(renderer, t, parentAlpha);
     draw(renderer, t, parentAlpha);
-    for (; i < ordered.size(); ++i) ordered[i]->visit(renderer, t, parentAlpha);
+    for (; i < children.size(); ++i)
+        if (children[i]->parent_ == this) children[i]->visit(renderer, t, parentAlpha);
 }
 
 // --- plain and colour layers -------------------------------------------------------

@@ -45,7 +45,8 @@ void ProgressTimer::rebuildRadial() {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (!radialShows({x + 0.5, picture.height() - y - 0.5})) picture.setPixel(x, y, 0);
-    radial_ = Texture2D::create(std::move(picture));
+    // Made while a frame is drawn, maybe on the window's worker: held, not pooled.
+    radial_ = Texture2D::createHeld(std::move(picture));
     radialFor_ = percent_;
 }
 

@@ -37,6 +37,13 @@ class Ref {
 
     std::shared_ptr<WeakCell> weakCell();
 
+  protected:
+    // For an object that its maker holds from the start (RefPtr<T>::adopt): count 1 and
+    // no deferred release, so it can be made where the release pool must not be touched,
+    // as by a frame drawn on the window's worker thread.
+    struct HeldByMaker {};
+    explicit Ref(HeldByMaker) {}
+
   private:
     int refCount_ = 1;
     std::shared_ptr<WeakCell> weak_;
@@ -83,6 +90,12 @@ class RefPtr {
     }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
+    // Takes over the reference the object was made with (a Ref made HeldByMaker).
+    static RefPtr adopt(T* object) {
+        RefPtr held;
+        held.object_ = object;
+        return held;
+    }
     RefPtr& operator=(RefPtr other) {
         std::swap(object_, other.object_);
         return *this;

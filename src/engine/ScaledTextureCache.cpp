@@ -25,11 +25,12 @@ size_t ScaledTextureCache::bytesOf(const Image& image) {
     return static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 4;
 }
 
-const Image* ScaledTextureCache::find(const Key& key, FunctionRef<void(Image&)> make) {
+std::shared_ptr<const Image> ScaledTextureCache::find(const Key& key,
+                                                      FunctionRef<void(Image&)> make) {
     std::lock_guard lock(mutex_);
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
-        return &it->second->picture;
+        return it->second->picture;
     }
     // A key among the texture's last few asked earns a kept picture: one rectangle may
     // be drawn several ways in a frame (a sheet's frame at two scales, particles).
@@ -58,13 +59,13 @@ const Image* ScaledTextureCache::find(const Key& key, FunctionRef<void(Image&)> 
     }
     const size_t size = static_cast<size_t>(key.w) * static_cast<size_t>(key.h) * 4;
     if (!repeat || size > budget_ / kLargestShare) return nullptr;
-    Image picture;
-    make(picture);
-    bytes_ += bytesOf(picture);
-    entries_.push_front({key, std::move(picture)});
+    auto picture = std::make_shared<Image>();
+    make(*picture);
+    bytes_ += bytesOf(*picture);
+    entries_.push_front({key, picture});
     index_[key] = entries_.begin();
     evictPast(budget_);
-    return &entries_.front().picture;
+    return picture;
 }
 
 bool ScaledTextureCache::isOpaque(const Key& key) {
@@ -72,14 +73,14 @@ bool ScaledTextureCache::isOpaque(const Key& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return false;
     Entry& entry = *it->second;
-    if (entry.opaque < 0) entry.opaque = allOpaque(entry.picture) ? 1 : 0;
+    if (entry.opaque < 0) entry.opaque = allOpaque(*entry.picture) ? 1 : 0;
     return entry.opaque == 1;
 }
 
 void ScaledTextureCache::evictPast(size_t budget) {
     // The newest picture stays: it is about to be drawn.
     while (bytes_ > budget && entries_.size() > 1) {
-        bytes_ -= bytesOf(entries_.back().picture);
+        bytes_ -= bytesOf(*entries_.back().picture);
         index_.erase(entries_.back().key);
         entries_.pop_back();
     }
@@ -97,7 +98,7 @@ void ScaledTextureCache::dropPictures(uint64_t texture) {
             ++it;
             continue;
         }
-        bytes_ -= bytesOf(it->picture);
+        bytes_ -= bytesOf(*it->picture);
         index_.erase(it->key);
         it = entries_.erase(it);
     }

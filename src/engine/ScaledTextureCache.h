@@ -9,12 +9,15 @@
 //
 // The cache keeps at most its byte budget, dropping the least recently used picture
 // first; a texture's pictures go with it, and a texture whose pixels are written
-// (render textures) gets new ones.
+// (render textures) gets new ones. A picture handed out stays whole for its holder
+// after the cache let it go: the window's frames are drawn on a worker thread while
+// screenshots and photos are drawn on the main one.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -56,7 +59,7 @@ class ScaledTextureCache {
     // The derived picture for the key: the cached one, or one made now by `make` when
     // the texture's rectangle was last asked for the same key; else nullptr (`make` is
     // not called) and the caller works the pixels out itself this time.
-    const Image* find(const Key& key, FunctionRef<void(Image&)> make);
+    std::shared_ptr<const Image> find(const Key& key, FunctionRef<void(Image&)> make);
     // Whether the kept picture of the key is opaque all over (worked out once); false
     // when none is kept.
     bool isOpaque(const Key& key);
@@ -76,7 +79,7 @@ class ScaledTextureCache {
     };
     struct Entry {
         Key key;
-        Image picture;
+        std::shared_ptr<const Image> picture;
         int8_t opaque = -1;  // not worked out yet
     };
 

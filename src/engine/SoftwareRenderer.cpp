@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include "engine/BilinearAffine.h"
 #include "engine/FadedCopy.h"
@@ -57,11 +58,13 @@ PixelRect centreCovered(const Affine& t, double x0, double y0, double x1, double
     return {pixel(minX), pixel(minY), pixel(maxX), pixel(maxY)};
 }
 
-// pixman's 16.16 fixed point holds ±32768; a value past it is pulled in (such a
-// picture lies off every target), so the conversion is always defined.
+// pixman's 16.16 fixed point holds ±32768; a value past it is pulled in, so the
+// conversion is always defined. A draw's transform is built where its values fit (see
+// DrawOrigin), so only a picture shrunk past recognition meets the limit.
+constexpr double kFixedLimit = 32767.0;
 pixman_fixed_t toFixed(double v) {
-    constexpr double kLimit = 32767.0;
-    return pixman_double_to_fixed(std::isfinite(v) ? std::clamp(v, -kLimit, kLimit) : 0.0);
+    return pixman_double_to_fixed(std::isfinite(v) ? std::clamp(v, -kFixedLimit, kFixedLimit)
+                                                   : 0.0);
 }
 
 pixman_transform_t toPixman(const Affine& m) {
@@ -149,49 +152,79 @@ PixelRect texelsRead(const Affine& toTexel, const PixelRect& box, const PixelRec
     return read.empty() ? region : read;
 }
 
-// Completes a key for the rectangle as it lands on `whole` under `t`: the transform
-// rebased to the box's corner, exactly in pixman's fixed point, so that the kept
-// picture holds the texels the direct draw would sample at every pixel. False when
-// the box is too large or lies too far off for that.
-bool landedKey(ScaledTextureCache::Key& key, const pixman_transform_t& t, const PixelRect& whole,
-               bool linear) {
+// Where a draw's destination-to-texel transform is built: the corner of the picture's
+// whole box (pixel (srcX, srcY) of the draw lies that far from it). The texels there
+// are the picture's own corner's, however far from the frame's origin it stands, so
+// the translation fits pixman's fixed point. A picture whose box reaches far past the
+// drawn part (a picture grown huge, or turned far larger than its frame) is built from
+// the drawn box's corner instead: pixman takes the offset from the origin in 16 bits.
+struct DrawOrigin {
+    int x = 0, y = 0;
+    Affine toTexel;  // from the origin's pixel grid
+};
+
+DrawOrigin drawOrigin(const Affine& toTexel, const PixelRect& whole, const PixelRect& box) {
+    constexpr double kRoom = kFixedLimit / 2;
+    constexpr int64_t kOffsetRoom = 16384;
+    DrawOrigin origin;
+    for (const PixelRect* corner : {&whole, &box}) {
+        origin = {corner->x0, corner->y0, toTexel * Affine::translate(corner->x0, corner->y0)};
+        if (int64_t{box.x0} - corner->x0 < kOffsetRoom &&
+            int64_t{box.y0} - corner->y0 < kOffsetRoom && std::fabs(origin.toTexel.tx) < kRoom &&
+            std::fabs(origin.toTexel.ty) < kRoom)
+            break;
+    }
+    return origin;
+}
+
+// Completes a key for the rectangle as it lands on `area` under `t` (built at
+// `origin`): the transform rebased to the area's corner, exactly in pixman's fixed point,
+// so that the kept picture holds the texels the direct draw would sample at every pixel.
+// False when the area is too large or lies too far off for that.
+bool landedKey(ScaledTextureCache::Key& key, const pixman_transform_t& t, const DrawOrigin& origin,
+               const PixelRect& area, bool linear) {
     constexpr int kMaxSide = 8192;
-    if (whole.empty() || whole.width() > kMaxSide || whole.height() > kMaxSide) return false;
-    const int64_t x0 = int64_t{t.matrix[0][2]} + int64_t{t.matrix[0][0]} * whole.x0;
-    const int64_t y0 = int64_t{t.matrix[1][2]} + int64_t{t.matrix[1][1]} * whole.y0;
+    if (area.empty() || area.width() > kMaxSide || area.height() > kMaxSide) return false;
+    const int64_t x0 =
+        int64_t{t.matrix[0][2]} + int64_t{t.matrix[0][0]} * (int64_t{area.x0} - origin.x);
+    const int64_t y0 =
+        int64_t{t.matrix[1][2]} + int64_t{t.matrix[1][1]} * (int64_t{area.y0} - origin.y);
     constexpr int64_t kFixedMax = std::numeric_limits<int32_t>::max() / 2;
     if (std::llabs(x0) > kFixedMax || std::llabs(y0) > kFixedMax) return false;
     key.landed = true;
     key.xx = t.matrix[0][0], key.yy = t.matrix[1][1];
     key.x0 = static_cast<int32_t>(x0), key.y0 = static_cast<int32_t>(y0);
-    key.w = whole.width(), key.h = whole.height();
+    key.w = area.width(), key.h = area.height();
     key.linear = linear;
     return true;
 }
 
-// A tinted copy of the texels a draw reads, and how many texels it cuts off the
-// rectangle's left and top.
+// A tinted copy of the texels a draw reads (kept, and held while it is drawn, or the
+// thread's scratch), and how many texels it cuts off the rectangle's left and top.
 struct TintedCopy {
+    std::shared_ptr<const Image> kept;
     const Image* image;
     int shiftX, shiftY;
 };
 
 // The texels of `region` that `box` may read through `toTexel` (all of them when the
-// fixed-point transform leaves no room for the whole-texel move), tinted; kept when
-// drawn the same way again. Completes the key's rectangle and size.
+// fixed-point transform, built at `origin`, leaves no room for the whole-texel move),
+// tinted; kept when drawn the same way again. Completes the key's rectangle and size.
 TintedCopy tintedCopy(ScaledTextureCache::Key& key, const Image& image, const PixelRect& region,
-                      const Affine& toTexel, const PixelRect& box, bool direct,
-                      const Color3& color) {
+                      const Affine& toTexel, const DrawOrigin& origin, const PixelRect& box,
+                      bool direct, const Color3& color) {
     constexpr double kRoom = 15000;
-    const bool cut = direct && std::fabs(toTexel.tx) < kRoom && std::fabs(toTexel.ty) < kRoom &&
-                     region.width() < kRoom && region.height() < kRoom;
+    const bool cut = direct && std::fabs(origin.toTexel.tx) < kRoom &&
+                     std::fabs(origin.toTexel.ty) < kRoom && region.width() < kRoom &&
+                     region.height() < kRoom;
     const PixelRect read = cut ? texelsRead(toTexel, box, region) : region;
     key.region = read;
     key.w = read.width(), key.h = read.height();
-    const Image* kept = ScaledTextureCache::instance().find(
+    std::shared_ptr<const Image> kept = ScaledTextureCache::instance().find(
         key, [&](Image& out) { tintInto(out, image, read, color); });
     if (!kept) tintInto(tintScratch(), image, read, color);
-    return {kept ? kept : &tintScratch(), read.x0 - region.x0, read.y0 - region.y0};
+    const Image* drawn = kept ? kept.get() : &tintScratch();
+    return {std::move(kept), drawn, read.x0 - region.x0, read.y0 - region.y0};
 }
 
 // Clear texels add nothing to over or add, so a turned picture reads only the part of
@@ -333,9 +366,11 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     if (region.empty()) return;
 
     Affine dev = view_ * transform;
-    PixelRect box = centreCovered(dev, quad.offset.x, quad.offset.y,
-                                  quad.offset.x + quad.size.width, quad.offset.y + quad.size.height)
-                        .intersect(clip());
+    // The pixels the whole picture covers, and those of them inside the clip.
+    const PixelRect whole =
+        centreCovered(dev, quad.offset.x, quad.offset.y, quad.offset.x + quad.size.width,
+                      quad.offset.y + quad.size.height);
+    const PixelRect box = whole.intersect(clip());
     if (box.empty()) return;
 
     // Destination pixel -> texel of the stored rectangle.
@@ -343,6 +378,9 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     if (!std::isfinite(toTexel.tx) || !std::isfinite(toTexel.ty)) return;
     // The rectangle's origin moved by rounding to whole texels.
     toTexel = Affine::translate(sr.origin.x - region.x0, sr.origin.y - region.y0) * toTexel;
+    const DrawOrigin origin = drawOrigin(toTexel, whole, box);
+    // The box's corner in the grid the transform is built on.
+    const int fromX = box.x0 - origin.x, fromY = box.y0 - origin.y;
 
     bool axisAligned = std::fabs(toTexel.b) < 1e-9 && std::fabs(toTexel.c) < 1e-9;
     bool plainCopy = axisAligned && std::fabs(toTexel.a - 1) < 1e-9 &&
@@ -371,13 +409,14 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     if (own && !axisAligned && quad.texture->isLinear()) {
         const bool fromTintedCopy =
             key.tint != kNoTint && int64_t{box.width()} * box.height() > kTintAsReadPixels;
-        pixman_transform_t t = toPixman(toTexel);
+        pixman_transform_t t = toPixman(origin.toTexel);
         SourcePixels pixels = rectangle;
         if (!fromTintedCopy && !cutToVisible(*quad.texture, region, pixels, t)) return;
-        if (bilinearAffineFits(t, box, box.x0, box.y0)) {
+        if (bilinearAffineFits(t, box, fromX, fromY)) {
             uint32_t tint = key.tint;
+            TintedCopy copy{};  // held till the draw ends
             if (fromTintedCopy) {
-                const TintedCopy copy = tintedCopy(key, image, region, toTexel, box, direct, color);
+                copy = tintedCopy(key, image, region, toTexel, origin, box, direct, color);
                 pixels = pixelsOf(*copy.image);
                 // Whole texels, in fixed point, so the samples fall where they did.
                 t.matrix[0][2] -= copy.shiftX * pixman_fixed_1;
@@ -385,8 +424,7 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
                 tint = kNoTint;
             }
             if (pendingClear_) beforeDraw(box, false);
-            compositeBilinearAffine(target_, box, pixels, t, box.x0, box.y0, opacity, combine,
-                                    tint);
+            compositeBilinearAffine(target_, box, pixels, t, fromX, fromY, opacity, combine, tint);
             damaged(box);
             return;
         }
@@ -398,18 +436,24 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     const PixmanViews::Use use =
         plainCopy ? PixmanViews::Use::Plain : PixmanViews::Use::Transformed;
     pixman_image_t* src = nullptr;
-    SourcePixels pixels;         // what `src` shows
-    int shiftX = 0, shiftY = 0;  // texels cut off the rectangle's left and top
+    SourcePixels pixels;                // what `src` shows
+    int shiftX = 0, shiftY = 0;         // texels cut off the rectangle's left and top
+    std::shared_ptr<const Image> held;  // a kept picture drawn from, whole till the draw ends
     if (key.tint == kNoTint) {
         src = views.view(image, region, use);
         pixels = rectangle;
     } else {
-        const TintedCopy copy = tintedCopy(key, image, region, toTexel, box, direct, color);
+        TintedCopy copy = tintedCopy(key, image, region, toTexel, origin, box, direct, color);
+        held = std::move(copy.kept);
         shiftX = copy.shiftX, shiftY = copy.shiftY;
         src = views.whole(*copy.image, use);
         pixels = pixelsOf(*copy.image);
     }
-    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    // A picture without a turn covers the pixels whose centres lie on it, and samples at
+    // its own edge read the edge: a full-frame picture covers the frame to its last row
+    // and column. A turned one is read as clear past its edge, which softens it.
+    const Edge edge = axisAligned && !plainCopy ? Edge::Clamp : Edge::Clear;
+    pixman_image_set_repeat(src, edge == Edge::Clamp ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 
     int srcX = box.x0, srcY = box.y0;
     const Image* landedFrom = nullptr;  // the kept picture drawn from, if any
@@ -418,7 +462,8 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
         srcX += static_cast<int>(std::lround(toTexel.tx)) - shiftX;
         srcY += static_cast<int>(std::lround(toTexel.ty)) - shiftY;
     } else {
-        t = toPixman(toTexel);
+        srcX = fromX, srcY = fromY;
+        t = toPixman(origin.toTexel);
         // Whole texels, in fixed point, so the samples fall where they did.
         t.matrix[0][2] -= shiftX * pixman_fixed_1;
         t.matrix[1][2] -= shiftY * pixman_fixed_1;
@@ -427,41 +472,42 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
             src, quad.texture->isLinear() ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr,
             0);
         // Scaled without a turn: the rectangle as it lands on the whole box, kept, and
-        // copied from there untransformed.
-        PixelRect whole =
-            centreCovered(dev, quad.offset.x, quad.offset.y, quad.offset.x + quad.size.width,
-                          quad.offset.y + quad.size.height);
-        // A picture larger than the cache keeps (a background drawn past the frame's
-        // edges) is kept only where it lands inside the clip.
-        if (static_cast<size_t>(whole.width()) * static_cast<size_t>(whole.height()) * 4 >
-            cache.largestPicture())
-            whole = box;
-        if (op && axisAligned && landedKey(key, t, whole, quad.texture->isLinear())) {
-            const Image* landed = cache.find(key, [&](Image& out) {
+        // copied from there untransformed. A picture larger than the cache keeps (a
+        // background drawn past the frame's edges) is kept only where it lands inside
+        // the clip.
+        const PixelRect kept =
+            static_cast<size_t>(whole.width()) * static_cast<size_t>(whole.height()) * 4 >
+                    cache.largestPicture()
+                ? box
+                : whole;
+        if (op && axisAligned && landedKey(key, t, origin, kept, quad.texture->isLinear())) {
+            std::shared_ptr<const Image> landed = cache.find(key, [&](Image& out) {
                 pixman_transform_t rebased = t;
                 rebased.matrix[0][2] = key.x0;
                 rebased.matrix[1][2] = key.y0;
-                const PixelRect all{0, 0, whole.width(), whole.height()};
+                const PixelRect all{0, 0, kept.width(), kept.height()};
                 if (quad.texture->isLinear() && wideBilinearDrawing() &&
                     bilinearAffineFits(rebased, all, 0, 0)) {
                     // Over a clear picture the sample lands as it is: what SRC writes.
-                    out = Image(whole.width(), whole.height());
-                    compositeBilinearAffine(out, all, pixels, rebased, 0, 0, 255, CombineOp::Over);
+                    out = Image(kept.width(), kept.height());
+                    compositeBilinearAffine(out, all, pixels, rebased, 0, 0, 255, CombineOp::Over,
+                                            kNoTint, edge);
                     return;
                 }
-                out = Image::uninitialized(whole.width(), whole.height());
+                out = Image::uninitialized(kept.width(), kept.height());
                 pixman_image_set_transform(src, &rebased);
-                // SRC writes every pixel of the box, clear where no texel reaches: what
-                // OVER onto a cleared picture gives, without clearing it first.
+                // SRC writes every pixel of the box: what OVER onto a cleared picture
+                // gives, without clearing it first.
                 pixman_image_t* to = wrapWhole(out);
                 pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, to, 0, 0, 0, 0, 0, 0,
-                                         whole.width(), whole.height());
+                                         kept.width(), kept.height());
                 pixman_image_unref(to);
             });
             if (landed) {
-                landedFrom = landed;
-                src = views.whole(*landed, PixmanViews::Use::Plain);
-                srcX = box.x0 - whole.x0, srcY = box.y0 - whole.y0;
+                landedFrom = landed.get();
+                held = std::move(landed);
+                src = views.whole(*landedFrom, PixmanViews::Use::Plain);
+                srcX = box.x0 - kept.x0, srcY = box.y0 - kept.y0;
                 plainCopy = true;
             }
         }
@@ -472,7 +518,8 @@ void SoftwareRenderer::drawQuad(const Affine& transform, const TexturedQuad& qua
     if (own && !plainCopy && quad.texture->isLinear() && wideBilinearDrawing() &&
         bilinearAffineFits(t, box, srcX, srcY)) {
         if (pendingClear_) beforeDraw(box, false);
-        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, opacity, combine);
+        compositeBilinearAffine(target_, box, pixels, t, srcX, srcY, opacity, combine, kNoTint,
+                                edge);
         damaged(box);
         return;
     }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "engine/Log.h"
 #include "engine/ScaledTextureCache.h"
 
 namespace engine {
@@ -25,6 +26,19 @@ LiveTextures& live() {
 
 Texture2D::Texture2D(Image image, std::string key)
     : image_(std::move(image)), key_(std::move(key)) {
+    start();
+}
+
+Texture2D::Texture2D(Image image) : Ref(HeldByMaker{}), image_(std::move(image)) {
+    start();
+}
+
+void Texture2D::start() {
+    if (image_.width() > kMaxDrawnSide || image_.height() > kMaxDrawnSide) {
+        logf("picture of %d x %d px cannot be drawn (each side at most %d px): left empty",
+             image_.width(), image_.height(), kMaxDrawnSide);
+        image_ = Image();
+    }
     static std::atomic<uint64_t> next{1};
     serial_ = next++;
     std::lock_guard lock(live().mutex);
@@ -44,6 +58,10 @@ Texture2D::~Texture2D() {
 
 Texture2D* Texture2D::create(Image image, std::string key) {
     return new Texture2D(std::move(image), std::move(key));
+}
+
+RefPtr<Texture2D> Texture2D::createHeld(Image image) {
+    return RefPtr<Texture2D>::adopt(new Texture2D(std::move(image)));
 }
 
 void Texture2D::setPendingWrite(const void* owner, std::function<void()> write) {

@@ -18,6 +18,9 @@ namespace engine {
 class Texture2D : public Ref {
   public:
     static Texture2D* create(Image image, std::string key = {});
+    // A texture held by its maker alone, not put in the release pool: one made while a
+    // frame is drawn, on whichever thread draws it.
+    static RefPtr<Texture2D> createHeld(Image image);
 
     int getPixelsWide() const { return image_.width(); }
     int getPixelsHigh() const { return image_.height(); }
@@ -78,6 +81,9 @@ class Texture2D : public Ref {
 
   private:
     Texture2D(Image image, std::string key);
+    explicit Texture2D(Image image);
+    // What both makers do: the size checked, a serial given, the texture counted.
+    void start();
     void writePending() const {
         if (!pendingWrite_) return;
         std::function<void()> write = std::move(pendingWrite_);

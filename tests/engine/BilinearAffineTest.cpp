@@ -1,8 +1,8 @@
 // The turned-picture drawing gives pixman's very pixels: over a table of turns,
 // scales, flips, half-pixel and fractional offsets, pictures cut out of a wider
-// one, pictures of one texel's width, samples falling off every edge, opacities and
-// both blends, and over a seeded sweep of random transforms; four pixels at a time
-// and one at a time; tinted as the texels are read.
+// one, pictures of one texel's width, samples falling off every edge (read as clear,
+// or as the edge texels), opacities and both blends, and over a seeded sweep of random
+// transforms; four pixels at a time and one at a time; tinted as the texels are read.
 
 #include <gtest/gtest.h>
 #include <pixman.h>
@@ -28,6 +28,7 @@ struct Turn {
     uint8_t opacity;
     CombineOp op;
     uint32_t tint = 0xffffff;  // 0xRRGGBB
+    Edge edge = Edge::Clear;   // Clamp: pixman's REPEAT_PAD
 };
 
 // The picture as a tinted copy holds it: colour channels times the tint's, rounded.
@@ -90,7 +91,7 @@ void expectSameAsPixman(const Turn& c, uint32_t seed) {
         tintedSheet.strideBytes());
     pixman_image_set_transform(s, &t);
     pixman_image_set_filter(s, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(s, PIXMAN_REPEAT_NONE);
+    pixman_image_set_repeat(s, c.edge == Edge::Clamp ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
     pixman_color_t alpha{0, 0, 0, static_cast<uint16_t>(c.opacity * 257)};
     pixman_image_t* mask = c.opacity < 255 ? pixman_image_create_solid_fill(&alpha) : nullptr;
     pixman_image_t* d =
@@ -106,7 +107,7 @@ void expectSameAsPixman(const Turn& c, uint32_t seed) {
     for (bool wide : {true, false}) {
         const bool before = useWideBilinear(wide);
         Image drawn = ours;
-        compositeBilinearAffine(drawn, box, src, t, 0, 0, c.opacity, c.op, c.tint);
+        compositeBilinearAffine(drawn, box, src, t, 0, 0, c.opacity, c.op, c.tint, c.edge);
         useWideBilinear(before);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
@@ -150,6 +151,26 @@ const Turn kTurns[] = {
     {"tinted", 33, 1.4, 1.4, 40, 5, 30, 30, 255, CombineOp::Over, 0xfa78c8},
     {"tinted_particle_additive_faded", 120, 0.1, 0.1, 40, 30, 60, 60, 40, CombineOp::Add, 0x40ff10},
     {"tinted_off_the_edges", 70, 2.5, 2.5, 90, -20, 40, 40, 255, CombineOp::Over, 0x000000},
+    // The edge clamped: every pixel of the frame reads the picture, its edge repeated.
+    {"clamped_twice_the_size", 0, 2, 2, 0, 0, 30, 30, 255, CombineOp::Over, 0xffffff, Edge::Clamp},
+    {"clamped_uneven_off_the_edges", 0, 2.7, 1.3, -12.3, -7.9, 40, 30, 255, CombineOp::Over,
+     0xffffff, Edge::Clamp},
+    {"clamped_sliding", 0, 1, 1, 3.3, 2.6, 85, 60, 255, CombineOp::Over, 0xffffff, Edge::Clamp},
+    {"clamped_sliding_faded_additive", 0, 1, 1, -7.75, 30.5, 90, 40, 77, CombineOp::Add, 0xffffff,
+     Edge::Clamp},
+    {"clamped_shrunk", 0, 0.37, 0.8, 12.3, 7.9, 70, 50, 255, CombineOp::Over, 0xffffff,
+     Edge::Clamp},
+    {"clamped_flipped", 0, -1.6, 1.3, 90.5, 4.5, 40, 40, 200, CombineOp::Over, 0xffffff,
+     Edge::Clamp},
+    {"clamped_upside_down", 180, 2.2, 2.2, 80, 70, 30, 25, 255, CombineOp::Add, 0xffffff,
+     Edge::Clamp},
+    {"clamped_one_texel_wide", 0, 5, 2, 30, 10, 1, 30, 255, CombineOp::Over, 0xffffff, Edge::Clamp},
+    {"clamped_one_texel_high", 0, 2, 5, 30, 10, 30, 1, 255, CombineOp::Over, 0xffffff, Edge::Clamp},
+    {"clamped_one_texel", 0, 9, 9, 40, 30, 1, 1, 255, CombineOp::Over, 0xffffff, Edge::Clamp},
+    {"clamped_turned", 33, 1.7, 1.7, 40.5, 2.5, 24, 20, 255, CombineOp::Over, 0xffffff,
+     Edge::Clamp},
+    {"clamped_turned_tinted", 33, 1.4, 1.4, 40, 5, 30, 30, 255, CombineOp::Over, 0xfa78c8,
+     Edge::Clamp},
 };
 
 class BilinearAffineTable : public ::testing::TestWithParam<Turn> {};
@@ -197,7 +218,9 @@ TEST(BilinearAffineSweep, RandomScalesWithoutATurnGivePixmansPixels) {
                1 + static_cast<int>(rng() % 90),
                1 + static_cast<int>(rng() % 70),
                static_cast<uint8_t>(rng() % 3 == 0 ? 1 + rng() % 254 : 255),
-               rng() % 4 == 0 ? CombineOp::Add : CombineOp::Over};
+               rng() % 4 == 0 ? CombineOp::Add : CombineOp::Over,
+               0xffffffu,
+               i % 2 ? Edge::Clamp : Edge::Clear};
         expectSameAsPixman(c, static_cast<uint32_t>(1000 + i));
     }
 }
@@ -220,7 +243,9 @@ TEST(BilinearAffineSweep, RandomSlidesGivePixmansPixels) {
                1 + static_cast<int>(rng() % 95),
                1 + static_cast<int>(rng() % 60),
                static_cast<uint8_t>(rng() % 3 == 0 ? 1 + rng() % 254 : 255),
-               rng() % 4 == 0 ? CombineOp::Add : CombineOp::Over};
+               rng() % 4 == 0 ? CombineOp::Add : CombineOp::Over,
+               0xffffffu,
+               i % 2 ? Edge::Clamp : Edge::Clear};
         expectSameAsPixman(c, static_cast<uint32_t>(5000 + i));
     }
 }

@@ -12,6 +12,7 @@
 
 #include "../common/TestNames.h"
 #include "PixelFixture.h"
+#include "PixmanTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
@@ -92,24 +93,18 @@ class ClearMargins : public PixelTest, public ::testing::WithParamInterface<Marg
         drawInto(frame, sprite);
         return frame;
     }
-    // pixman drawing the whole picture with the sprite's transform, bilinear, over the
-    // pixels whose centres the picture covers.
+    // pixman drawing the whole picture with the sprite's transform (built at the corner
+    // of the pixels it covers, all on the frame), bilinear, over those pixels.
     static Image pixmans(Sprite* sprite, const Image& picture, bool additive) {
         Image frame = background();
         const Affine view = SoftwareRenderer::flipView(kFrameH, 1);
-        const Affine toTexel = Affine{1, 0, 0, -1, 0, static_cast<double>(picture.height())} *
-                               (view * sprite->nodeToParentTransform()).inverse();
-        pixman_transform_t t;
-        pixman_transform_init_identity(&t);
-        t.matrix[0][0] = pixman_double_to_fixed(toTexel.a);
-        t.matrix[0][1] = pixman_double_to_fixed(toTexel.c);
-        t.matrix[0][2] = pixman_double_to_fixed(toTexel.tx);
-        t.matrix[1][0] = pixman_double_to_fixed(toTexel.b);
-        t.matrix[1][1] = pixman_double_to_fixed(toTexel.d);
-        t.matrix[1][2] = pixman_double_to_fixed(toTexel.ty);
         SoftwareRenderer renderer(frame, view);
         const PixelRect box =
             renderer.coveredPixels(sprite->nodeToParentTransform(), sprite->getContentSize());
+        const Affine toTexel = Affine{1, 0, 0, -1, 0, static_cast<double>(picture.height())} *
+                               (view * sprite->nodeToParentTransform()).inverse() *
+                               Affine::translate(box.x0, box.y0);
+        const pixman_transform_t t = pixmanTransformOf(toTexel);
         Image copy = picture;
         pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, copy.width(), copy.height(),
                                                        copy.data(), copy.strideBytes());
@@ -119,8 +114,8 @@ class ClearMargins : public PixelTest, public ::testing::WithParamInterface<Marg
                                                        frame.data(), frame.strideBytes());
         pixman_color_t fade{0, 0, 0, static_cast<uint16_t>(230 / 255.0 * 65535 + 0.5)};
         pixman_image_t* mask = pixman_image_create_solid_fill(&fade);
-        pixman_image_composite32(additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, src, mask, dst, box.x0,
-                                 box.y0, 0, 0, box.x0, box.y0, box.width(), box.height());
+        pixman_image_composite32(additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0,
+                                 0, box.x0, box.y0, box.width(), box.height());
         pixman_image_unref(mask);
         pixman_image_unref(dst);
         pixman_image_unref(src);

@@ -19,7 +19,8 @@ Sprite* spriteOf(const Image& image) {
 }
 
 // The draw as pixman does it with a solid colour of that opacity as the mask: what the
-// renderer did before it kept one mask for every draw.
+// renderer did before it kept one mask for every draw. A scaled picture reads its edge
+// past its edge, as every picture without a turn does.
 Image referenceOver(const Image& picture, const pixman_transform_t* t, double opacity, int w,
                     int h) {
     Image target(w, h);
@@ -32,6 +33,7 @@ Image referenceOver(const Image& picture, const pixman_transform_t* t, double op
     if (t) {
         pixman_image_set_transform(src, t);
         pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
     }
     const auto a16 = static_cast<uint16_t>(opacity * 65535.0 + 0.5);
     pixman_color_t c{0, 0, 0, a16};
