@@ -1,16 +1,21 @@
-// A storm of random input over every scene: a seeded generator writes a runner script
-// of touches, gestures, tag taps, keys, alert answers, ad events from both threads,
-// lifecycle changes and dumps, and the runner plays it against the scene under the
-// sanitizers. Afterwards the counts of what the game holds stay bounded and the home
-// screen still answers a tap on its sound toggle. The scenes are every scene module
-// and variant in the registry (what `--scene` with `--variant` can start), so a scene
-// that lands later is stormed too.
+// A storm of random input over every scene on every device class: a seeded generator
+// writes a runner script of touches (some of them far outside the frame, up to 1e15
+// points away), gestures, tag taps, keys, alert answers, every ad event from both
+// threads, lifecycle changes and dumps, with runs of events on every step, and the
+// runner plays it against the scene under the sanitizers. Afterwards the counts of what
+// the game holds stay bounded and the scene the storm left still answers a tap on one
+// of its own buttons. The scenes are every scene module and variant in the registry
+// (what `--scene` with `--variant` can start), so a scene that lands later is stormed
+// too; each is stormed once as each device: iOS iphone4, iphone5 and ipad, Android and
+// the desktop.
 //
-// MAKEOVER_MONKEY_EVENTS sets the number of events a run (default 2000).
+// MAKEOVER_MONKEY_EVENTS sets the number of events a run (default 600).
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <map>
 #include <optional>
 #include <random>
@@ -20,15 +25,17 @@
 #include <vector>
 
 #include "../common/TestNames.h"
+#include "core/Canvas.h"
+#include "core/ModuleNames.h"
 #include "core/ModuleRegistry.h"
 #include "core/SceneModule.h"
-#include "core/SoundSettings.h"
 #include "core/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
+#include "layers/ButtonLayer.h"
 #include "native/NativeHost.h"
 #include "player/Options.h"
 #include "player/Script.h"
@@ -37,49 +44,65 @@
 
 namespace {
 
-constexpr double kWidth = 640, kHeight = 1136;
-constexpr int kSoundTag = 9;  // the home screen's sound toggle
+// The devices every scene is stormed as.
+struct MonkeyDevice {
+    const char* name;
+    engine::OsKind os;
+    engine::IosTarget target;
+    engine::Size frame;
+};
+const MonkeyDevice kDevices[] = {
+    {"iphone4", engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 960}},
+    {"iphone5", engine::OsKind::Ios, engine::IosTarget::Iphone, {640, 1136}},
+    {"ipad", engine::OsKind::Ios, engine::IosTarget::Ipad, {1536, 2048}},
+    {"android", engine::OsKind::Android, engine::IosTarget::Iphone, {720, 1280}},
+    {"desktop", engine::OsKind::Desktop, engine::IosTarget::Iphone, {640, 1136}},
+};
 
 int monkeyEvents() {
     const char* text = std::getenv("MAKEOVER_MONKEY_EVENTS");
     const int events = text ? std::atoi(text) : 0;
-    return events > 0 ? events : 2000;
+    return events > 0 ? events : 600;
 }
 
-// One random command a line, at times that go on by up to 0.4 s.
-std::string monkeyScript(uint32_t seed, int events) {
+const char* const kAdEvents[] = {
+    "interstitialDidShow",          "interstitialDidDismiss",  "newsblastDidShow",
+    "newsblastDidClickOK",          "newsblastDidClickCancel", "willPresentModalViewForBanner",
+    "didDismissModalViewForBanner",
+};
+
+// One random command a line. Half the events come one step after the one before, the
+// others up to 0.4 s later. Touches fall on the visible area and a little beyond it,
+// and one coordinate in twenty lies far away, up to 1e15 points.
+std::string monkeyScript(uint32_t seed, int events, bool android) {
     std::mt19937 random(seed);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
-    auto x = [&] { return std::to_string(pick(static_cast<int>(kWidth) + 40) - 20); };
-    auto y = [&] { return std::to_string(pick(static_cast<int>(kHeight) + 40) - 20); };
+    auto coordinate = [&](double origin, double size) {
+        if (pick(20) == 0) {
+            const double far = std::pow(10.0, 3 + pick(13));
+            return std::to_string(pick(2) ? far : -far);
+        }
+        return std::to_string(origin + pick(static_cast<int>(size) + 40) - 20);
+    };
+    auto x = [&] { return coordinate(G::visibleOrigin.x, G::visibleSize.width); };
+    auto y = [&] { return coordinate(G::visibleOrigin.y, G::visibleSize.height); };
     const std::vector<std::string> tags = {"1",    "2",    "3",     "5",    "8",    "9",
                                            "10",   "11",   "95536", "8001", "8002", "8003",
                                            "8004", "8005", "-1",    "0"};
-    const std::vector<std::string> words = {
-        "key back",
-        "key menu",
-        "alert yes",
-        "alert cancel",
-        "alert ok",
-        "ad interstitialDidShow",
-        "ad interstitialDidDismiss",
-        "ad-thread interstitialDidDismiss",
-        "ad newsblastDidShow",
-        "ad newsblastDidClickOK",
-        "ad newsblastDidClickCancel",
-        "ad willPresentModalViewForBanner",
-        "ad didDismissModalViewForBanner",
-        "background",
-        "foreground",
-        "dump scene",
-        "dump state",
-        "dump tree",
-        "dump counts",
+    std::vector<std::string> words = {
+        "key back",   "key menu",   "alert yes",  "alert cancel", "alert ok",    "background",
+        "foreground", "dump scene", "dump state", "dump tree",    "dump counts",
     };
+    for (const char* event : kAdEvents) {
+        words.push_back(std::string("ad ") + event);
+        words.push_back(std::string("ad-thread ") + event);
+    }
+    const double step = 1.0 / 60;
     std::ostringstream script;
+    script << std::setprecision(12);
     double at = 0.5;
     for (int i = 0; i < events; ++i) {
-        at += pick(400) / 1000.0;
+        at += pick(2) ? step : pick(400) / 1000.0;
         script << "at " << at << " ";
         const int kind = pick(10);
         if (kind < 4) {
@@ -93,7 +116,12 @@ std::string monkeyScript(uint32_t seed, int events) {
         } else if (kind == 6) {
             script << "tap-tag " << tags[static_cast<size_t>(pick(static_cast<int>(tags.size())))];
         } else {
-            script << words[static_cast<size_t>(pick(static_cast<int>(words.size())))];
+            const std::string& word =
+                words[static_cast<size_t>(pick(static_cast<int>(words.size())))];
+            script << word;
+            // Android's back key asks to quit: the answer is no, so that the storm plays
+            // on (the quit itself has its own tests).
+            if (android && word == "key back") script << "\nat " << at << " alert cancel";
         }
         script << "\n";
     }
@@ -109,10 +137,11 @@ size_t nodesUnder(const engine::Node* node) {
 struct MonkeyRun {
     std::string scene;
     std::string variant;  // "" for the live module
+    const MonkeyDevice* device;
     uint32_t seed;
     std::string name() const {
-        return test_names::readable(scene + (variant.empty() ? "" : "_" + variant) + "_seed" +
-                                    std::to_string(seed));
+        return test_names::readable(scene + (variant.empty() ? "" : "_" + variant) + "_" +
+                                    device->name);
     }
 };
 
@@ -120,15 +149,17 @@ void PrintTo(const MonkeyRun& run, std::ostream* out) {
     *out << run.name();
 }
 
-// Two seeds for every scene module and every scene variant that is registered. Scene
-// modules are the ones named scene_...; the registry is filled by static initializers,
-// all run before the test cases are made. The stand-ins that other tests register
-// (their variant names say "test") are not the game's and are left out.
+// Every scene module and every scene variant that is registered, once as each device,
+// each with a storm of its own. Scene modules are the ones named scene_...; the
+// registry is filled by static initializers, all run before the test cases are made.
+// The stand-ins that other tests register (their variant names say "test") are not the
+// game's and are left out.
 std::vector<MonkeyRun> monkeyRuns() {
     std::vector<MonkeyRun> runs;
     for (const auto& [name, variant] : shell::ModuleRegistry::instance().registered())
         if (name.rfind("scene_", 0) == 0 && variant.find("test") == std::string::npos)
-            for (uint32_t seed : {1u, 2u}) runs.push_back({name, variant, seed});
+            for (const MonkeyDevice& device : kDevices)
+                runs.push_back({name, variant, &device, static_cast<uint32_t>(runs.size() + 1)});
     return runs;
 }
 
@@ -147,8 +178,9 @@ class MonkeyScript : public ::testing::TestWithParam<MonkeyRun> {
   protected:
     void SetUp() override {
         player::Options options;
-        options.platform = engine::OsKind::Ios;
-        options.frame = {kWidth, kHeight};
+        options.platform = GetParam().device->os;
+        options.target = GetParam().device->target;
+        options.frame = GetParam().device->frame;
         options.ads = native::AdMode::Auto;
         options.seed = GetParam().seed;
         player::configureEngine(options);
@@ -173,6 +205,81 @@ class MonkeyScript : public ::testing::TestWithParam<MonkeyRun> {
         if (!scene || scene->isTransition() || scene->getChildrenCount() == 0) return nullptr;
         return scene->getChildren().front();
     }
+    // Whether the game is between scenes: a transition or the loading scene runs.
+    static bool leaving() {
+        engine::Scene* scene = engine::Director::instance().getRunningScene();
+        return !scene || scene->isTransition() ||
+               scene->getModuleName() == module_names::kSceneLoadingName;
+    }
+    // Lets a scene change under way through to its scene.
+    void settle() {
+        for (int i = 0; i < 60 * 30 && leaving(); ++i) steps(1);
+        steps(60);
+    }
+    // The buttons of a tree that a tap could reach: shown (with all above them) and
+    // taking touches.
+    static void buttonsUnder(engine::Node* node, std::vector<engine::WeakRef<ButtonLayer>>& out) {
+        if (!node->isVisible()) return;
+        if (auto* button = dynamic_cast<ButtonLayer*>(node); button && button->isTouchEnabled())
+            out.emplace_back(button);
+        for (engine::Node* child : node->getChildren()) buttonsUnder(child, out);
+    }
+    // Taps the scene's buttons one after another, at their centres inside the visible
+    // area, until the scene answers: the tap or click handler of one of its buttons runs
+    // (the tapped one's, or that of a button above it, a popup's close for instance).
+    // False when none does or the scene changes first. A button gets a second tap, since
+    // the first touch after an interruption may end the touch it left and is not taken.
+    bool aButtonAnswers(std::string& tried) {
+        engine::Scene* scene = engine::Director::instance().getRunningScene();
+        engine::Node* shown = root();
+        if (!shown) return false;
+        std::vector<engine::WeakRef<ButtonLayer>> buttons;
+        buttonsUnder(shown, buttons);
+        auto answered = std::make_shared<bool>(false);
+        struct Kept {
+            engine::WeakRef<ButtonLayer> button;
+            ClickHandler click;
+            LayerTapHandler tap;
+        };
+        std::vector<Kept> kept;
+        for (const engine::WeakRef<ButtonLayer>& weak : buttons) {
+            ButtonLayer* button = weak.get();
+            kept.push_back({weak, button->clickHandler, button->touchHandlers().tap});
+            button->clickHandler = [answered, click = button->clickHandler](ButtonLayer* sender) {
+                *answered = true;
+                if (click) click(sender);
+            };
+            button->setTapHandler([answered, tap = button->touchHandlers().tap](Layer* sender) {
+                *answered = true;
+                if (tap) tap(sender);
+            });
+        }
+        const engine::Rect visible(G::visibleOrigin.x, G::visibleOrigin.y, G::visibleSize.width,
+                                   G::visibleSize.height);
+        for (size_t n = 0; n < buttons.size() && !*answered; ++n) {
+            for (int attempt = 0; attempt < 2 && !*answered; ++attempt) {
+                ButtonLayer* button = buttons[n].get();
+                if (!button || engine::Director::instance().getRunningScene() != scene) break;
+                const engine::Rect box = button->boundingBoxInWorld();
+                const engine::Vec2 centre(box.minX() + box.size.width / 2,
+                                          box.minY() + box.size.height / 2);
+                if (!visible.containsPoint(centre)) break;
+                tried += " " + std::to_string(button->getTag());
+                engine::Director::instance().dispatchTouch(engine::TouchPhase::Began, centre);
+                steps(1);
+                engine::Director::instance().dispatchTouch(engine::TouchPhase::Ended, centre);
+                steps(40);  // a click comes once the press bounce is over
+            }
+            if (engine::Director::instance().getRunningScene() != scene) break;
+        }
+        for (const Kept& k : kept) {
+            if (ButtonLayer* button = k.button.get()) {
+                button->clickHandler = k.click;
+                button->setTapHandler(k.tap);
+            }
+        }
+        return *answered;
+    }
 };
 
 TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
@@ -183,9 +290,11 @@ TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
     steps(2);
 
     const int events = monkeyEvents();
-    player::ScriptParse parsed = player::parseScript(monkeyScript(run.seed, events));
+    const bool android = run.device->os == engine::OsKind::Android;
+    player::ScriptParse parsed = player::parseScript(monkeyScript(run.seed, events, android));
     ASSERT_TRUE(std::holds_alternative<player::Script>(parsed))
         << std::get<player::ScriptError>(parsed).text();
+    const size_t commands = std::get<player::Script>(parsed).commands.size();
     player::RunSettings settings;
     settings.screenshotsDir = ::testing::TempDir();
     settings.errors = [](const std::string&) {};
@@ -197,8 +306,9 @@ TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
     // A storm has commands that cannot act (a tag not shown, no alert open); the runner
     // reports them and exits with 1, never more.
     EXPECT_LE(runner.runHeadless(), 1);
-    // On iOS nothing ends the game's loop, so every event is played.
-    EXPECT_EQ(fired, events);
+    // Nothing ends the game's loop (Android's quit question is always declined), so
+    // every command is played.
+    EXPECT_EQ(static_cast<size_t>(fired), commands);
 
     // What the storm left open is closed, as a player would.
     for (int i = 0; i < 64 && !native::Alerts::instance().open().empty(); ++i) {
@@ -225,21 +335,21 @@ TEST_P(MonkeyScript, TheGameSurvivesAStormAndStillAnswersATap) {
     RecordProperty("events", fired);
     RecordProperty("nodes", static_cast<int>(nodes));
 
-    // The home screen still answers: its sound toggle flips the mute flag.
-    engine::Director::instance().replaceScene(shell::createScene("scene_home"));
-    steps(240);
-    engine::Node* home = root();
-    ASSERT_NE(home, nullptr);
-    engine::Node* sound = home->getChildByTag(kSoundTag);
-    ASSERT_NE(sound, nullptr);
-    const bool muted = G::isSoundMute;
-    const engine::Rect box = sound->boundingBoxInWorld();
-    const engine::Vec2 centre(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
-    engine::Director::instance().dispatchTouch(engine::TouchPhase::Began, centre);
-    steps(1);
-    engine::Director::instance().dispatchTouch(engine::TouchPhase::Ended, centre);
-    steps(30);  // the click comes once the press bounce is over
-    EXPECT_NE(G::isSoundMute, muted) << "the sound toggle did not answer";
+    // The scene the storm left still answers a tap on one of its own buttons. It may go
+    // on by itself meanwhile (a choice leads on a few seconds later): the scene it goes
+    // to is asked in turn.
+    std::string tried, module;
+    bool answered = false;
+    for (int round = 0; round < 3 && !answered; ++round) {
+        settle();
+        engine::Scene* left = engine::Director::instance().getRunningScene();
+        ASSERT_NE(left, nullptr);
+        module = left->getModuleName();
+        tried += " [" + module + "]";
+        answered = aButtonAnswers(tried);
+    }
+    RecordProperty("answered_in", module);
+    EXPECT_TRUE(answered) << "no button answered a tap; tried" << tried;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyScript, ::testing::ValuesIn(monkeyRuns()),
