@@ -1,58 +1,51 @@
 // images.dresswoman: the partner girl of the partner wardrobe, and
 // G::background.dressupWoman, the room behind her. Every point of images.dresswoman is
 // in the partner model layer's own coordinates (the design canvas): the bottom-left
-// corner of a category's first picture. One position serves all four partners.
+// corner of a category's first picture, where core/PartnerFigures.h lays it on her
+// frame, the frame the asset generator draws her pictures on. One position serves all
+// four partners.
 
 #include "RecordMaker.h"
 #include "core/Database.h"
 #include "core/DevicePickers.h"
+#include "core/PartnerFigures.h"
 
 namespace database {
 
 namespace {
 
-// One garment category: where its first picture lies on the body (offsets from the
-// body's corner) and its picture size.
-struct Category {
-    const char* key;
-    double dx, dy, width, height;
-};
+namespace gf = girl_figure;
+namespace pf = partner_figure;
 
-const Category kCategories[] = {
-    {"long_dress", 30, 50, 240, 560}, {"short_dress", 40, 260, 220, 360},
-    {"cape", 10, 240, 280, 420},      {"shoes", 70, 0, 160, 90},
-    {"headwear", 95, 740, 130, 70},   {"necklace", 95, 560, 110, 40},
-    {"accessory", 10, 380, 280, 40},  {"handstuff", 230, 320, 100, 150},
-};
+// Her eight garment categories, in the order the layout lists them.
+const char* const kCategories[] = {"long_dress", "short_dress", "cape",      "shoes",
+                                   "headwear",   "necklace",    "accessory", "handstuff"};
 
 constexpr const char* kFolder = "images/dresswoman/";
 
 void buildImagesDressWoman() {
     data::Table& woman = images.child("dresswoman");
-    const double bx = G::iOSValue(154.0, 170.0, 219.5);
-    const double by = G::iOSValue(100.0, 170.0, 120.0);
+    const int device = G::iOSValue(gf::kIphone4, gf::kIphone5, gf::kIpad);
 
-    auto series = [&](const char* key, double dx, double dy, double width, double height) {
-        const std::string format = std::string(kFolder) + key + "/%d.png";
-        addRecord(woman.child(key), 1, bx + dx, by + dy, width, height, seriesPicture(format, 1))
+    // Record 1 of a series on her frame, with the series' pattern.
+    auto series = [&](data::Table& parent, const char* key, const std::string& format) {
+        const gf::Box box = *pf::placeInModel(pf::Figure::Woman, key, device);
+        addRecord(parent.child(key), 1, box.x, box.y, box.width, box.height,
+                  seriesPicture(format, 1))
             .set("format", format);
     };
-    series("model", 0, 0, 300, 780);
-    series("hair", 5, 615, 290, 165);
-    series("hairdown", 20, 380, 260, 300);
+    for (const char* key : {"model", "hair", "hairdown"})
+        series(woman, key, std::string(kFolder) + key + "/%d.png");
 
     data::Table& layers = woman.child("clothes_layer");
     data::Table& icons = woman.child("icon");
-    for (const Category& c : kCategories) {
-        const std::string format = std::string(kFolder) + "clothes_layer/" + c.key + "/%d.png";
-        addRecord(layers.child(c.key), 1, bx + c.dx, by + c.dy, c.width, c.height,
-                  seriesPicture(format, 1))
-            .set("format", format);
-        const std::string icon = std::string(kFolder) + "icon/" + c.key + "/%d.png";
-        addRecord(icons.child(c.key), 1, 0, 0, 100, 100, seriesPicture(icon, 1))
-            .set("format", icon);
+    for (const char* key : kCategories) {
+        series(layers, key, std::string(kFolder) + "clothes_layer/" + key + "/%d.png");
+        const std::string icon = std::string(kFolder) + "icon/" + key + "/%d.png";
+        addRecord(icons.child(key), 1, 0, 0, 100, 100, seriesPicture(icon, 1)).set("format", icon);
     }
-    addRecord(layers.child("capedown"), 1, bx, by + 240, 300, 420,
+    const gf::Box back = *pf::placeInModel(pf::Figure::Woman, "capedown", device);
+    addRecord(layers.child("capedown"), 1, back.x, back.y, back.width, back.height,
               std::string(kFolder) + "clothes_layer/capedown/1.png");
 
     addRecord(G::background, "dressupWoman", 0, 0, G::iOSValue(640, 640, 768),

@@ -13,9 +13,10 @@ set(ART_VERSIONS ${CMAKE_BINARY_DIR}/assetgen-code/ArtVersions.cpp)
 add_custom_command(
   OUTPUT ${ART_VERSIONS}
   COMMAND ${CMAKE_COMMAND} -DOUT=${ART_VERSIONS} -DDIR=${ASSETGEN_DIR}
-          -DFIGURE=${CMAKE_SOURCE_DIR}/src/core/GirlFigure.h -P ${ASSETGEN_DIR}/versions.cmake
+          -DCORE=${CMAKE_SOURCE_DIR}/src/core -P ${ASSETGEN_DIR}/versions.cmake
   DEPENDS ${ART_SOURCES} ${ASSETGEN_DIR}/Pictures.cpp ${CMAKE_SOURCE_DIR}/src/core/GirlFigure.h
-          ${ASSETGEN_DIR}/versions.cmake ${ASSETGEN_DIR}/writeifchanged.cmake
+          ${CMAKE_SOURCE_DIR}/src/core/PartnerFigures.h ${ASSETGEN_DIR}/versions.cmake
+          ${ASSETGEN_DIR}/writeifchanged.cmake
   COMMENT "Hashing the drawing code"
   VERBATIM)
 add_library(assetart STATIC ${ART_SOURCES} ${MANIFEST_SOURCES} ${ART_VERSIONS})

@@ -15,12 +15,15 @@
 namespace {
 
 using screenshots::Colour;
+using screenshots::colourOf;
+using screenshots::mainColourOf;
 using screenshots::screenshot;
-using screenshots::showsAt;
+using screenshots::showsNear;
 
-// The placeholder colours the manifest gives the partners' animations.
-constexpr Colour kFirst{0xf2, 0x8c, 0xb0}, kSecond{0x8c, 0xb8, 0xf2}, kThird{0x8c, 0xf2, 0xa6},
-    kFourth{0xf2, 0xd0, 0x8c};
+// Partner n, by what she wears most in her picture.
+Colour wears(int n) {
+    return mainColourOf("images/selection/model1/" + std::to_string(n) + ".png");
+}
 
 // The partner station opens the chooser at about 27.55 s; touch comes on 4 s later.
 // In the wardrobe the bench is dragged so that the handstuff icon (5) shows, the
@@ -72,32 +75,23 @@ TEST_F(BouncingChooserScript, PartnerFourIsDressedInHisWardrobeAndHandedToTheSho
     EXPECT_NE(out.find("G::DressupMan = true"), std::string::npos) << out;
     EXPECT_EQ(out.find("module not found: scene_dress_man"), std::string::npos) << out;
 
+    // Each partner stands about its place.
     const auto shot = screenshot(dir / "chooser.png");
-    // Each partner stands about its place; the part of its animation that sways
-    // covers one spot or another, so some spot near the place shows the body.
-    const auto standsNear = [&shot](int x, int y, const Colour& colour) {
-        for (int dx = -40; dx <= 40; dx += 20)
-            for (int dy = -60; dy <= 60; dy += 20)
-                if (showsAt(shot, x + dx, y + dy, colour)) return true;
-        return false;
-    };
-    EXPECT_TRUE(standsNear(180, 850, kFirst));
-    EXPECT_TRUE(standsNear(470, 730, kSecond));
-    EXPECT_TRUE(standsNear(180, 450, kThird));
-    EXPECT_TRUE(standsNear(470, 330, kFourth));
-    // Model 2's body, then handstuff 7 alive where the animation stands.
+    EXPECT_TRUE(showsNear(shot, 180, 850, wears(1), 60));
+    EXPECT_TRUE(showsNear(shot, 470, 730, wears(2), 60));
+    EXPECT_TRUE(showsNear(shot, 180, 450, wears(3), 60));
+    EXPECT_TRUE(showsNear(shot, 470, 330, wears(4), 60));
+    // Model 2, told from model 1 by his skin on his face, then handstuff 7 alive where
+    // the animation stands.
     const auto idle = screenshot(dir / "idle.png");
     const auto picked = screenshot(dir / "picked.png");
-    const Colour kModelTwo{0xd8, 0xb0, 0x90}, kPartnerTwo{0x40, 0xa0, 0xc0};
-    EXPECT_TRUE(showsAt(idle, 215, 880, kModelTwo));
-    const auto showsNear = [](const auto& shot, int x, int y, const Colour& colour) {
-        for (int dx = -30; dx <= 30; dx += 10)
-            for (int dy = -40; dy <= 40; dy += 10)
-                if (showsAt(shot, x + dx, y + dy, colour)) return true;
-        return false;
-    };
-    EXPECT_FALSE(showsNear(idle, 483, 757, kPartnerTwo));
-    EXPECT_TRUE(showsNear(picked, 483, 757, kPartnerTwo));
+    const Colour skinOfTwo = colourOf("images/dressman/model/2.png", 150, 120),
+                 skinOfOne = colourOf("images/dressman/model/1.png", 150, 120),
+                 kPartnerTwo = mainColourOf("images/animation/partner2/partner20.png");
+    EXPECT_TRUE(showsNear(idle, 330, 930, skinOfTwo, 40));
+    EXPECT_FALSE(showsNear(idle, 330, 930, skinOfOne, 40));
+    EXPECT_FALSE(showsNear(idle, 483, 757, kPartnerTwo, 70));
+    EXPECT_TRUE(showsNear(picked, 483, 757, kPartnerTwo, 70));
     for (const std::string& path : manifestPaths("variant-bouncing.txt"))
         EXPECT_EQ(out.find("missing file: " + path), std::string::npos) << path;
     for (const std::string& path : manifestPaths("dress-man.txt"))

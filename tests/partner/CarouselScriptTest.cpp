@@ -13,10 +13,12 @@
 namespace {
 
 using screenshots::Colour;
+using screenshots::mainColourOf;
 using screenshots::screenshot;
 using screenshots::showsAt;
+using screenshots::showsNear;
 
-// The placeholder colours the manifest gives pictures 1 and 3 (of both series).
+// The placeholder colours the manifest gives the girls' pictures 1 and 3.
 constexpr Colour kFirst{0xf2, 0x8c, 0xb0}, kThird{0x8c, 0xf2, 0xa6};
 
 // The partner station opens the choice at about 27.55 s. Each arrow click turns a
@@ -57,8 +59,11 @@ TEST_F(CarouselScript, ThePartnerCarouselLeadsThePartnerInFrontToTheMansWardrobe
     EXPECT_NE(out.find("G::partnerId = 3"), std::string::npos) << out;
     EXPECT_NE(out.find("G::characterId = 3"), std::string::npos) << "the girl stays";
 
-    EXPECT_TRUE(showsAt(screenshot(dir / "opening.png"), 290, 200, kFirst));
-    EXPECT_TRUE(showsAt(screenshot(dir / "turned.png"), 290, 200, kThird));
+    // The partner in front, by what she wears most in her picture, about her middle.
+    EXPECT_TRUE(showsNear(screenshot(dir / "opening.png"), 290, 330,
+                          mainColourOf("images/selection/model1/1.png"), 40));
+    EXPECT_TRUE(showsNear(screenshot(dir / "turned.png"), 290, 330,
+                          mainColourOf("images/selection/model1/3.png"), 40));
     for (const std::string& path : manifestPaths("carousels.txt"))
         EXPECT_EQ(out.find("missing file: " + path), std::string::npos) << path;
 }

@@ -15,12 +15,15 @@
 namespace {
 
 using screenshots::Colour;
+using screenshots::mainColourOf;
 using screenshots::screenshot;
 using screenshots::showsAt;
+using screenshots::showsNear;
 
-// The placeholder colours the manifest gives the pictures sampled here.
-constexpr Colour kFirst{0xf2, 0x8c, 0xb0}, kSecond{0x8c, 0xb8, 0xf2}, kThird{0x8c, 0xf2, 0xa6},
-    kFourth{0xf2, 0xd0, 0x8c}, kPartnerBackground{0xf9, 0xdc, 0xea}, kPanel{0xff, 0xf0, 0xc8};
+// The placeholder colours the manifest gives the girls' pictures, the background and
+// the panel sampled here.
+constexpr Colour kFirst{0xf2, 0x8c, 0xb0}, kSecond{0x8c, 0xb8, 0xf2},
+    kPartnerBackground{0xf9, 0xdc, 0xea}, kPanel{0xff, 0xf0, 0xc8};
 
 // Girl 3 reaches the map at about 23 s; the partner station (touch area 33) is tapped
 // once the map's entry zoom is over and the choice opens at about 27.55 s.
@@ -76,12 +79,16 @@ TEST_F(ListChooserScript, PartnerStationLeadsThroughThePartnerChoiceToHerWardrob
     const auto mid = screenshot(dir / "mid-slide.png");
     EXPECT_TRUE(showsAt(mid, 520, 120, kPanel));
     EXPECT_TRUE(showsAt(mid, 150, 400, kPartnerBackground));
-    // At 3 s every thumbnail is in and partner 1 shows on the left; then partner 3.
+    // At 3 s every thumbnail is in and partner 1 shows on the left; then partner 3. Each
+    // partner is told by what she wears most in her picture.
+    const auto wears = [](int n) {
+        return mainColourOf("images/selection/model1/" + std::to_string(n) + ".png");
+    };
     const auto three = screenshot(dir / "three-seconds.png");
-    EXPECT_TRUE(showsAt(three, 520, 930, kFirst));
-    EXPECT_TRUE(showsAt(three, 520, 100, kFourth));
-    EXPECT_TRUE(showsAt(three, 150, 400, kFirst));
-    EXPECT_TRUE(showsAt(screenshot(dir / "partner3.png"), 150, 400, kThird));
+    EXPECT_TRUE(showsNear(three, 520, 930, wears(1), 30));
+    EXPECT_TRUE(showsNear(three, 520, 100, wears(4), 30));
+    EXPECT_TRUE(showsNear(three, 240, 560, wears(1), 40));
+    EXPECT_TRUE(showsNear(screenshot(dir / "partner3.png"), 240, 560, wears(3), 40));
 
     for (const std::string& path : manifestPaths("partner-choice.txt"))
         EXPECT_EQ(out.find("missing file: " + path), std::string::npos) << path;

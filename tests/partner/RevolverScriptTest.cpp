@@ -14,11 +14,9 @@
 namespace {
 
 using screenshots::Colour;
+using screenshots::mainColourOf;
 using screenshots::screenshot;
-using screenshots::showsAt;
-
-// The placeholder colours the manifest gives partners 1 and 2.
-constexpr Colour kFirst{0xf2, 0x8c, 0xb0}, kSecond{0x8c, 0xb8, 0xf2};
+using screenshots::showsNear;
 
 // The partner station opens the choice at about 27.55 s; the opening turn ends 2.3 s
 // later. The drag goes half the canvas to the left: a quarter turn.
@@ -58,8 +56,11 @@ TEST_F(RevolverScript, RevolverInPlaceOfThePartnerChoiceLeadsPartnerTwoToHerWard
     EXPECT_NE(out.find("register characters-revolver tick callback"), std::string::npos);
     EXPECT_NE(out.find("unregister characters-revolver tick callback"), std::string::npos);
 
-    EXPECT_TRUE(showsAt(screenshot(dir / "opening.png"), 320, 300, kFirst));
-    EXPECT_TRUE(showsAt(screenshot(dir / "quarter.png"), 320, 300, kSecond));
+    // The partner in front, by what she wears most in her picture, about her middle.
+    const Colour first = mainColourOf("images/selection/model1/1.png"),
+                 second = mainColourOf("images/selection/model1/2.png");
+    EXPECT_TRUE(showsNear(screenshot(dir / "opening.png"), 320, 450, first, 40));
+    EXPECT_TRUE(showsNear(screenshot(dir / "quarter.png"), 320, 450, second, 40));
     for (const std::string& path : manifestPaths("revolver.txt"))
         EXPECT_EQ(out.find("missing file: " + path), std::string::npos) << path;
 }

@@ -25,7 +25,8 @@ json boneFrame(int index, double y, double skew, const std::string& event) {
 
 }  // namespace
 
-ArmatureFiles makeArmature(const Resource& r, const std::string& stem, const Colour& colour) {
+ArmatureFiles makeArmature(const Resource& r, const std::string& stem, const Colour& colour,
+                           const engine::Image* drawnBody) {
     std::string name = r.option("name", stem);
     int w = r.width > 0 ? r.width : 160, h = r.height > 0 ? r.height : 160;
     int movements = std::max(1, static_cast<int>(r.number("movements", 1)));
@@ -34,10 +35,11 @@ ArmatureFiles makeArmature(const Resource& r, const std::string& stem, const Col
     std::string event = r.option("event", "");
 
     ArmatureFiles out;
+    // A drawn body keeps still: its swaying part is clear.
     std::vector<SheetFrame> parts = {
-        {name + "_body.png", makePicture(w, h, colour, "rounded", name)},
-        {name + "_part.png",
-         makePicture(std::max(8, w / 3), std::max(8, h / 3), darker(colour), "ellipse", "")}};
+        {name + "_body.png", drawnBody ? *drawnBody : makePicture(w, h, colour, "rounded", name)},
+        {name + "_part.png", makePicture(std::max(8, w / 3), std::max(8, h / 3), darker(colour),
+                                         drawnBody ? "clear" : "ellipse", "")}};
     out.sheet = makeSheet(parts, stem + "0.png");
 
     json bones = json::array();

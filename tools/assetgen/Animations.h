@@ -4,7 +4,9 @@
 // Exported armature (".ExportJson"): one armature named after the file (option
 // name=), two bones ("body", and "part" that sways and bobs), `movements` movements
 // (default 1) of `frames` frames (default 60, at 60 a second), looping unless loop=0,
-// with an optional frame event (event=NAME) half way. Its sheet "<stem>0.plist" with
+// with an optional frame event (event=NAME) half way. A line that names a drawing
+// family (or matches a rule) has its body drawn, WxH, and a clear part. Its sheet "<stem>0.plist"
+// with
 // "<stem>0.png" sits beside it, frames "<name>_body.png" and "<name>_part.png".
 //
 // Skeleton (".json" with kind=skeleton, or any "skeleton.json"): bones "root", "body"
@@ -22,7 +24,9 @@ struct ArmatureFiles {
     std::string exportJson;
     Sheet sheet;
 };
-ArmatureFiles makeArmature(const Resource& r, const std::string& stem, const Colour& colour);
+// drawnBody: the body's frame drawn by a family (docs/art.md) in place of a box.
+ArmatureFiles makeArmature(const Resource& r, const std::string& stem, const Colour& colour,
+                           const engine::Image* drawnBody = nullptr);
 
 struct SkeletonFiles {
     std::string json;

@@ -134,7 +134,9 @@ class Writer {
             return sheet(r, colour, stem, folder);
         }
         if (ext == "exportjson") {
-            ArmatureFiles a = makeArmature(r, stem, colour);
+            std::optional<engine::Image> body;
+            if (!drawnArmatureBody(r, body)) return false;
+            ArmatureFiles a = makeArmature(r, stem, colour, body ? &*body : nullptr);
             return companion(folder + stem + "0.png", *engine::encodePng(a.sheet.atlas)) &&
                    companion(folder + stem + "0.plist", a.sheet.plist) && put(r.path, a.exportJson);
         }
@@ -166,9 +168,9 @@ class Writer {
                                                std::to_string(colour.g) + "," +
                                                std::to_string(colour.b) + " " +
                                                r.option("label", stem) + " " + r.option("eyes", "");
-        const std::string key = keyOf(r.path + "\n" + std::to_string(w) + "x" + std::to_string(h) +
-                                      "\n" + words + "\n" + art::familyVersion(family) + "\n" +
-                                      art::familyVersion(params ? params->text("item.draw") : ""));
+        const std::string key =
+            keyOf(r.path + "\n" + std::to_string(w) + "x" + std::to_string(h) + "\n" + words +
+                  "\n" + (params ? art::pictureVersion(*params) : art::familyVersion("")));
         if (cache_.fresh(r.path, key)) {
             cache_.made(r.path, key);
             std::lock_guard<std::mutex> lock(mutex_);
@@ -191,6 +193,22 @@ class Writer {
         if (!picture(r.path, image)) return false;
         cache_.made(r.path, key);
         ++drawnCount_;
+        return true;
+    }
+
+    // An armature's body drawn by its family, if its line names one.
+    bool drawnArmatureBody(const Resource& r, std::optional<engine::Image>& body) {
+        try {
+            const std::optional<art::Params> params =
+                art::resolvePicture(r.path, r.options, lookup_);
+            if (params)
+                body = art::renderPicture(*params, r.width > 0 ? r.width : 160,
+                                          r.height > 0 ? r.height : 160);
+        } catch (const art::DrawError& e) {
+            std::fprintf(stderr, "assetgen: %s: %s: %s\n", r.source.c_str(), r.path.c_str(),
+                         e.what());
+            return false;
+        }
         return true;
     }
 

@@ -9,7 +9,9 @@
 // item n, so lists of coprime lengths give every item of a category its own mix.
 // like=PATH takes every parameter of PATH's line that this one does not set (the same
 // hair on another canvas); item=PATH draws PATH's item small (an icon), its
-// parameters kept as "item.KEY".
+// parameters kept as "item.KEY"; layers=PATH,PATH,... draws several pictures as one
+// (a dressed figure), their parameters kept as "layer1.KEY", "layer2.KEY", ... and
+// layers= their count.
 
 #include <functional>
 #include <map>

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "art/PartnerFrames.h"
+
 namespace art {
 
 namespace gf = girl_figure;
@@ -51,13 +53,15 @@ const Body kGirlBody = {
 };
 
 std::vector<Frame> makeFrames() {
-    return {
+    std::vector<Frame> frames = {
         {"girl", gf::kBodyWidth, gf::kBodyHeight, gf::faceInBody(gf::kIphone5), &kGirlBody,
          gf::kIphone5},
         {"girl4", gf::kBodyWidth, gf::kBodyHeight, gf::faceInBody(gf::kIphone4), &kGirlBody,
          gf::kIphone4},
         {"face", gf::kFacePicture.width, gf::kFacePicture.height, {1, 0, 0}, nullptr, -1},
     };
+    for (Frame& f : partnerFrames()) frames.push_back(std::move(f));
+    return frames;
 }
 
 // A box in model points (bottom-left corner) as a box in the body picture's pixels.
@@ -79,12 +83,17 @@ const Frame* findFrame(const std::string& name) {
     return nullptr;
 }
 
+const Body& girlBody() {
+    return kGirlBody;
+}
+
 Frame pictureFrame(double width, double height) {
     return {"picture", width, height, {1, 0, 0}, nullptr, -1};
 }
 
 std::optional<Box> findSlot(const Frame& frame, const std::string& key) {
     if (frame.name == "picture") return Box{0, 0, frame.width, frame.height};
+    if (isPartnerFrame(frame)) return findPartnerSlot(frame, key);
     if (frame.device < 0) {
         // The makeup station's face picture and what the makeup layer lays on it.
         if (key == "face") return Box{0, 0, frame.width, frame.height};

@@ -50,13 +50,17 @@ struct Frame {
     girl_figure::FaceTransform face;  // face units -> frame units
     const Body* body = nullptr;       // none: the face alone
     int device = -1;                  // the device class of its slots (-1: face units)
+    double scale = 1;                 // picture pixels per frame unit (a shrunk figure)
 };
 
 const Frame* findFrame(const std::string& name);
+// The dressed girl's body, which the partner girl's frame shrinks.
+const Body& girlBody();
 // A plain frame: a picture's own pixels, with no figure.
 Frame pictureFrame(double width, double height);
-// A slot of a frame: the top-left corner of its picture in the frame's units, and the
-// picture's size in pixels. Nothing when the frame has no such slot.
+// A slot of a frame: the top-left corner of its picture and its size, in the frame's
+// units (the picture's pixels are these times the frame's scale). Nothing when the
+// frame has no such slot.
 std::optional<Box> findSlot(const Frame& frame, const std::string& key);
 
 // The face's landmarks in frame units (through the frame's face transform).

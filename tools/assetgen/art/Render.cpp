@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "art/Families.h"
+#include "art/PartnerFrames.h"
+#include "art/Partners.h"
 #include "core/GirlFigure.h"
 
 namespace art {
@@ -11,6 +13,7 @@ namespace art {
 double frameLine(const std::string& frameName, double width, double height) {
     if (frameName == "girl" || frameName == "girl4") return 2.3;
     if (frameName == "face") return 4.0;
+    if (const double line = partnerFrameLine(frameName); line > 0) return line;
     return std::clamp(std::min(width, height) / 45.0, 1.2, 4.0);
 }
 
@@ -27,7 +30,8 @@ engine::Image renderPicture(const Params& params, int width, int height) {
     const std::string slotKey = params.text("slot", "picture");
     const std::optional<Box> slot = findSlot(*frame, slotKey);
     if (!slot) throw DrawError("frame " + frame->name + " has no slot \"" + slotKey + "\"");
-    const int w = girl_figure::pixels(slot->width), h = girl_figure::pixels(slot->height);
+    const int w = girl_figure::pixels(slot->width * frame->scale),
+              h = girl_figure::pixels(slot->height * frame->scale);
     if (frame != &plain && (w != width || h != height))
         throw DrawError("the " + slotKey + " slot of frame " + frame->name + " is " +
                         std::to_string(w) + "x" + std::to_string(h) + ", the line says " +
@@ -37,12 +41,22 @@ engine::Image renderPicture(const Params& params, int width, int height) {
     cairo_t* cr = cairo_create(surface);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_scale(cr, frame->scale, frame->scale);
     cairo_translate(cr, -slot->x, -slot->y);
     Pen pen(cr, frameLine(frame->name, frame->width, frame->height));
     Canvas canvas{pen, *frame, params, *slot};
     cairo_get_matrix(cr, &canvas.frameMatrix);
+    // A picture the game lays over its figure that must read as hanging behind it.
+    const bool behind = params.integer("behind", 0) != 0;
     try {
+        if (behind) cairo_push_group(cr);
         family->draw(canvas);
+        if (behind) {
+            eraseSilhouette(canvas);
+            cairo_pop_group_to_source(cr);
+            canvas.frameSpace();
+            cairo_paint(cr);
+        }
     } catch (...) {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);

@@ -35,4 +35,12 @@ std::string familyVersion(const std::string& family) {
     return f ? shared + hashOf(f->source) : shared;
 }
 
+std::string pictureVersion(const Params& params) {
+    std::string version = familyVersion(params.text("draw"));
+    for (const auto& [key, value] : params.values())
+        if (key.size() > 5 && key.compare(key.size() - 5, 5, ".draw") == 0)
+            version += "\n" + key + "=" + familyVersion(value);
+    return version;
+}
+
 }  // namespace art

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "art/Params.h"
+
 namespace art {
 
 // File name -> hash of its text, for every file of the drawing code.
@@ -14,5 +16,8 @@ const std::map<std::string, std::string>& sourceHashes();
 
 // The version of one family's pictures ("" for none: a labelled box).
 std::string familyVersion(const std::string& family);
+// The version of a drawn picture: its family's and that of every picture it draws in
+// itself (an icon's item, a figure's layers: each "….draw" of its parameters).
+std::string pictureVersion(const Params& params);
 
 }  // namespace art
